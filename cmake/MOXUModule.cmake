@@ -70,7 +70,7 @@ function(moxu_add_module Name)
 		add_custom_command(
 			OUTPUT ${Generated} "${TypesOut}"
 			COMMAND HeaderTool --module ${Name} --package ${ARG_PACKAGE} --output "${IntDir}"
-				--types-out "${TypesOut}" ${TypesArgs} ${Reflected}
+				--types-out "${TypesOut}" --root "${PROJECT_SOURCE_DIR}" ${TypesArgs} ${Reflected}
 			DEPENDS HeaderTool ${Reflected} ${TypesIn}
 			COMMENT "HeaderTool: ${Name}"
 			VERBATIM)

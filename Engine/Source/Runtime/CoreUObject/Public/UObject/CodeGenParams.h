@@ -24,25 +24,33 @@ class UScriptStruct;
 class UPackage;
 class FObjectInitializer;
 
-namespace UE4CodeGen_Private
-{
+// At global scope, so that runtime code and generated code (with `using namespace
+// UE4CodeGen_Private`) name the same entities.
 enum class EPropertyKind : uint8
 {
 	Bool,
-	Byte,  // uint8
-	Int,   // int32
-	Float, // float
-	Name,  // FName
-	Str,   // FString
-	Enum,  // enum class E : uint8, EnumFn
-	Struct,		// value struct, StructFn
-	Object,		// T*, ClassFn = T
-	Class,		// UClass* or TSubclassOf<T>, ClassFn = meta class (UObject for a plain UClass*)
-	WeakObject, // TWeakObjectPtr<T>, ClassFn = T
-	Array,		// TArray<E>, Inner = E
-	Map,		// TMap<K, V>, Inner = K, ValueInner = V
+	Byte,              // uint8
+	Int,               // int32
+	Float,             // float
+	Name,              // FName
+	Str,               // FString
+	Enum,              // enum class E : uint8, EnumFn
+	Struct,            // value struct, StructFn
+	Object,            // T*, ClassFn = T
+	Class,             // UClass* or TSubclassOf<T>, ClassFn = meta class (UObject for a plain UClass*)
+	WeakObject,        // TWeakObjectPtr<T>, ClassFn = T
+	Array,             // TArray<E>, Inner = E
+	Map,               // TMap<K, V>, Inner = K, ValueInner = V
 	MulticastDelegate, // a type declared with DECLARE_DYNAMIC_MULTICAST_DELEGATE*, SignatureFn
 };
+
+// Reads the parameter record, calls the C++ member, writes ReturnValue.
+using FNativeFuncPtr = void (*)(UObject* Context, void* Parms);
+
+namespace UE4CodeGen_Private
+{
+using ::EPropertyKind;
+using ::FNativeFuncPtr;
 
 struct FPropertyParams
 {
@@ -60,17 +68,14 @@ struct FPropertyParams
 	const FPropertyParams* ValueInner;
 };
 
-// Reads the parameter record, calls the C++ member, writes ReturnValue.
-using FNativeFuncPtr = void (*)(UObject* Context, void* Parms);
-
 struct FFunctionParams
 {
 	const char* Name;
 	EFunctionFlags Flags;
 	const FPropertyParams* Params; // in declaration order, ReturnValue last; each has CPF_Parm
 	int32 NumParams;
-	int32 ParmsSize;	  // sizeof the record; 0 without parameters
-	int32 ParmsAlignment; // alignof the record; 1 without parameters
+	int32 ParmsSize;           // sizeof the record; 0 without parameters
+	int32 ParmsAlignment;      // alignof the record; 1 without parameters
 	FNativeFuncPtr NativeFunc; // null for BlueprintImplementableEvent and delegate signatures
 };
 
@@ -85,7 +90,7 @@ struct FClassParams
 {
 	const char* CppName; // "AMyActor"; registered without its one-letter prefix
 	const char* PackageName;
-	UClass* (*SuperFn)(); // null only for UObject
+	UClass* (*SuperFn)();   // null only for UObject
 	EClassFlags ClassFlags; // own flags; CLASS_Inherit flags of the super are added
 	const char* ConfigName; // null inherits the super's
 	int32 Size;
@@ -140,16 +145,16 @@ COREUOBJECT_API UEnum* ConstructUEnum(UEnum*& Singleton, const FEnumParams& Para
 COREUOBJECT_API UPackage* ConstructUPackage(UPackage*& Singleton, const FPackageParams& Params);
 // Delegate signatures: Outer is the package (file scope) or the class that declares them.
 COREUOBJECT_API UFunction* ConstructUDelegateFunction(UFunction*& Singleton, const FFunctionParams& Params,
-	UObject* (*OuterFn)());
+                                                      UObject* (*OuterFn)());
 }
 
 // Static-initialisation queues, worked in the engine's pre-initialisation (ProcessNewlyLoadedUObjects):
 // classes are built and get their default objects, /Script/CoreUObject first, then /Script/Engine,
 // then the rest in queue order. Safe to call before main().
 COREUOBJECT_API void UObjectCompiledInDefer(UClass* (*ConstructFn)(), const char* PackageName, const char* CppName,
-	uint32 Size, uint32 Hash);
+                                            uint32 Size, uint32 Hash);
 COREUOBJECT_API void UObjectCompiledInDeferStruct(UScriptStruct* (*ConstructFn)(), const char* PackageName,
-	const char* CppName);
+                                                  const char* CppName);
 COREUOBJECT_API void UObjectCompiledInDeferEnum(UEnum* (*ConstructFn)(), const char* PackageName, const char* CppName);
 COREUOBJECT_API void UObjectCompiledInDeferPackage(UPackage* (*ConstructFn)(), const char* PackageName);
 

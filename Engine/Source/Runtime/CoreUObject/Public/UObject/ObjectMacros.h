@@ -39,9 +39,9 @@
 #define STRUCT_OFFSET(Struct, Member) int32(offsetof(Struct, Member))
 
 // Offset of an interface's native part inside an implementing class (no object is touched).
-#define VTABLE_OFFSET(Class, Interface)                                                                      \
-	int32(reinterpret_cast<PTRINT>(static_cast<Interface*>(reinterpret_cast<Class*>(PTRINT(0x10000)))) - \
-		PTRINT(0x10000))
+#define VTABLE_OFFSET(Class, Interface)                                                                                \
+	int32(reinterpret_cast<PTRINT>(static_cast<Interface*>(reinterpret_cast<Class*>(PTRINT(0x10000)))) -               \
+	      PTRINT(0x10000))
 
 enum EClassFlags : uint32
 {
@@ -66,7 +66,7 @@ enum EClassFlags : uint32
 
 	// Carried over from the super class when a class is built.
 	CLASS_Inherit = CLASS_Transient | CLASS_DefaultConfig | CLASS_Config | CLASS_NotPlaceable | CLASS_Const |
-		CLASS_HasInstancedReference | CLASS_Deprecated | CLASS_DefaultToInstanced,
+	                CLASS_HasInstancedReference | CLASS_Deprecated | CLASS_DefaultToInstanced,
 };
 
 enum EPropertyFlags : uint64
@@ -134,6 +134,8 @@ enum EObjectFlags : uint32
 	RF_ClassDefaultObject = 0x00000010u,
 	RF_ArchetypeObject = 0x00000020u,
 	RF_Transient = 0x00000040u,
+	RF_BeginDestroyed = 0x00008000u,
+	RF_FinishDestroyed = 0x00010000u,
 	RF_DefaultSubObject = 0x00040000u,
 };
 ENUM_CLASS_FLAGS(EClassFlags)

@@ -10,6 +10,7 @@
 // The tables are constant-initialised, so generated registration tables can point at them from
 // static storage without ordering concerns.
 
+#include <concepts>
 #include <new>
 #include <type_traits>
 
@@ -41,10 +42,11 @@ struct FPropertyOps
 namespace UE4PropertyOps_Private
 {
 template <typename T>
-concept TEqualityComparable = requires(const T& A, const T& B) {
+concept TEqualityComparable = requires(const T& A, const T& B)
+{
 	{
 		A == B
-	} -> std::convertible_to<bool>;
+		} -> std::convertible_to<bool>;
 };
 
 template <typename T>
@@ -75,10 +77,7 @@ struct TContainerOps<TMap<K, V>>
 {
 	static int32 NumImpl(const void* C) { return static_cast<const TMap<K, V>*>(C)->Num(); }
 	static void* GetElementImpl(void* C, int32 Index) { return &static_cast<TMap<K, V>*>(C)->GetPairAt(Index).Key; }
-	static void* GetMapValueImpl(void* C, int32 Index)
-	{
-		return &static_cast<TMap<K, V>*>(C)->GetPairAt(Index).Value;
-	}
+	static void* GetMapValueImpl(void* C, int32 Index) { return &static_cast<TMap<K, V>*>(C)->GetPairAt(Index).Value; }
 	static void ResizeImpl(void* C, int32 NewNum)
 	{
 		// Maps only shrink to empty through reflection; pairs are added by key.
@@ -104,7 +103,10 @@ struct TPropertyOps
 	static void Construct(void* Dest) { ::new (Dest) T(); }
 	static void Destruct(void* Dest) { static_cast<T*>(Dest)->~T(); }
 	static void Copy(void* Dest, const void* Src) { *static_cast<T*>(Dest) = *static_cast<const T*>(Src); }
-	static bool Identical(const void* A, const void* B) { return *static_cast<const T*>(A) == *static_cast<const T*>(B); }
+	static bool Identical(const void* A, const void* B)
+	{
+		return *static_cast<const T*>(A) == *static_cast<const T*>(B);
+	}
 	static constexpr bool (*IdenticalOrNull())(const void*, const void*)
 	{
 		if constexpr (TEqualityComparable<T>)
@@ -118,17 +120,17 @@ struct TPropertyOps
 	}
 
 	static constexpr FPropertyOps Ops = {
-		int32(sizeof(T)),
-		int32(alignof(T)),
-		&Construct,
-		&Destruct,
-		&Copy,
-		IdenticalOrNull(),
-		TContainerOps<T>::Num,
-		TContainerOps<T>::GetElement,
-		TContainerOps<T>::GetMapValue,
-		TContainerOps<T>::Resize,
-		TContainerOps<T>::FindOrAddMapValue,
+	    int32(sizeof(T)),
+	    int32(alignof(T)),
+	    &Construct,
+	    &Destruct,
+	    &Copy,
+	    IdenticalOrNull(),
+	    TContainerOps<T>::Num,
+	    TContainerOps<T>::GetElement,
+	    TContainerOps<T>::GetMapValue,
+	    TContainerOps<T>::Resize,
+	    TContainerOps<T>::FindOrAddMapValue,
 	};
 };
 }

@@ -1,0 +1,7 @@
+#include "CoreGlobals.h"
+
+DEFINE_LOG_CATEGORY(LogTemp);
+DEFINE_LOG_CATEGORY(LogCore);
+DEFINE_LOG_CATEGORY(LogInit);
+DEFINE_LOG_CATEGORY(LogExit);
+DEFINE_LOG_CATEGORY(LogOutputDevice);

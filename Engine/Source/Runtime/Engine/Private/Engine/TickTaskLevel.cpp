@@ -1,0 +1,55 @@
+#include "TickTaskLevel.h"
+
+FTickTaskLevel::~FTickTaskLevel()
+{
+	UnregisterAll();
+}
+
+void FTickTaskLevel::AddTickFunction(FTickFunction& TickFunction)
+{
+	check(TickFunction.TickTaskLevel == nullptr);
+	TickFunction.TickTaskLevel = this;
+	TickFunction.RegistrationIndex = TickFunctions.Add(&TickFunction);
+}
+
+void FTickTaskLevel::RemoveTickFunction(FTickFunction& TickFunction)
+{
+	check(TickFunction.TickTaskLevel == this && TickFunctions[TickFunction.RegistrationIndex] == &TickFunction);
+	TickFunctions[TickFunction.RegistrationIndex] = nullptr;
+	++NumHoles;
+	TickFunction.TickTaskLevel = nullptr;
+	TickFunction.RegistrationIndex = INDEX_NONE;
+}
+
+void FTickTaskLevel::Compact()
+{
+	if (NumHoles == 0)
+	{
+		return;
+	}
+	int32 Write = 0;
+	for (int32 Read = 0; Read < TickFunctions.Num(); ++Read)
+	{
+		if (FTickFunction* TickFunction = TickFunctions[Read])
+		{
+			TickFunction->RegistrationIndex = Write;
+			TickFunctions[Write++] = TickFunction;
+		}
+	}
+	TickFunctions.SetNum(Write);
+	NumHoles = 0;
+}
+
+void FTickTaskLevel::UnregisterAll()
+{
+	for (FTickFunction* TickFunction : TickFunctions)
+	{
+		if (TickFunction)
+		{
+			TickFunction->TickTaskLevel = nullptr;
+			TickFunction->RegistrationIndex = INDEX_NONE;
+		}
+	}
+	TickFunctions.Empty();
+	NumHoles = 0;
+}

@@ -1,0 +1,1 @@
+#include "Interface/Reacts2PlayerAttack.h"

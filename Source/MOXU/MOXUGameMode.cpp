@@ -1,0 +1,3 @@
+#include "MOXUGameMode.h"
+
+AMOXUGameMode::AMOXUGameMode() : Super(FObjectInitializer::Get()) {}

@@ -1,0 +1,6 @@
+#include "ReflectionTestBase.h"
+
+int32 UReflectionTestBase::WhoAnswers_Implementation()
+{
+	return 1;
+}

@@ -1,0 +1,6 @@
+#include "ReflectionTestDerived.h"
+
+int32 UReflectionTestDerived::WhoAnswers_Implementation()
+{
+	return 2;
+}
