@@ -31,6 +31,11 @@ void ACollisionTestActor::HandleBeginOverlap(UPrimitiveComponent* /*OverlappedCo
 	UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
 {
 	Events.Add(TEXT("BeginOverlap ") + NameOf(OtherActor));
+	if (bDestroyOnBeginOverlap)
+	{
+		bDestroyOnBeginOverlap = false;
+		Destroy();
+	}
 }
 
 void ACollisionTestActor::HandleEndOverlap(UPrimitiveComponent* /*OverlappedComponent*/, AActor* OtherActor,

@@ -19,6 +19,8 @@ public:
 	// "ActorBeginOverlap <other actor>", "ActorEndOverlap <other actor>", "ActorHit <other actor>".
 	TArray<FString> Events;
 	TArray<FHitResult> Hits;
+	// Destroys this actor from inside its first begin-overlap handler.
+	bool bDestroyOnBeginOverlap = false;
 
 	// Records the component events of Component (one of this actor's).
 	void ListenTo(UPrimitiveComponent* Component);

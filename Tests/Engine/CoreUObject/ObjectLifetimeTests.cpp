@@ -7,6 +7,7 @@
 #include "ReflectionTestConcrete.h"
 #include "ReflectionTestObject.h"
 #include "UObject/Package.h"
+#include "UObject/UObjectHash.h"
 #include "UObject/UObjectIterator.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
@@ -68,6 +69,26 @@ TEST_F(ObjectLifetimeTest, SubobjectPathsUseAColonBelowTheTopLevelObject)
 	EXPECT_EQ(FindObject<UReflectionTestObject>(nullptr, TEXT("/Game/ObjectLifetimeTest.Top:Sub.Inner")), Inner);
 	FreeObjectImmediately(Inner);
 	FreeObjectImmediately(Sub);
+	FreeObjectImmediately(Top);
+}
+
+TEST_F(ObjectLifetimeTest, ObjectsWithOuterListEachObjectAfterItsOuter)
+{
+	// A slot freed before the inner object is made puts the inner below its outer in slot order.
+	UPackage* Package = CreatePackage(nullptr, TEXT("/Game/ObjectLifetimeTest/WithOuter"));
+	UReflectionTestObject* Placeholder = Make();
+	UReflectionTestObject* Top = NewObject<UReflectionTestObject>(Package, TEXT("Top"));
+	FreeObjectImmediately(Placeholder);
+	UReflectionTestObject* Inner = NewObject<UReflectionTestObject>(Top, TEXT("Inner"));
+	ASSERT_LT(Inner->GetUniqueID(), Top->GetUniqueID());
+
+	TArray<UObject*> Nested;
+	GetObjectsWithOuter(Package, Nested);
+	EXPECT_EQ(Nested, TArray<UObject*>({Top, Inner}));
+	TArray<UObject*> Direct;
+	GetObjectsWithOuter(Package, Direct, false);
+	EXPECT_EQ(Direct, TArray<UObject*>({Top}));
+	FreeObjectImmediately(Inner);
 	FreeObjectImmediately(Top);
 }
 

@@ -208,6 +208,12 @@ TEST_F(ReflectionTest, ContentImplementationRunsInPlaceOfTheNativeBody)
 		    static_cast<UReflectionTestObject::ReflectionTestObject_eventDoubled_Parms*>(Parms)->ReturnValue += 1;
 	    });
 	EXPECT_EQ(Doubled->GetSuperFunction(), Native->FindFunctionByName(TEXT("Doubled")));
+	int32 NumParameters = 0;
+	for (TFieldIterator<UProperty> It(Doubled); It; ++It)
+	{
+		++NumParameters;
+	}
+	EXPECT_EQ(NumParameters, 2) << "an override's parameters are its own, not also its super's";
 
 	UReflectionTestObject* Object = Make<UReflectionTestObject>(Content);
 	EXPECT_EQ(Object->GetClass(), Content);

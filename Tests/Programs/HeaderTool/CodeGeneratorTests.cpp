@@ -178,14 +178,13 @@ TEST_F(GeneratedSamples, InterfaceDispatch)
 	          "{\n"
 	          "\tcheck(O != NULL);\n"
 	          "\tcheck(O->GetClass()->ImplementsInterface(UAlertable::StaticClass()));\n"
+	          "\tAlertable_eventCountAlerts_Parms Parms{};\n"
 	          "\tUFunction* const Func = O->FindFunction(NAME_UAlertable_CountAlerts);\n"
 	          "\tif (Func)\n"
 	          "\t{\n"
-	          "\t\tAlertable_eventCountAlerts_Parms Parms{};\n"
 	          "\t\tconst_cast<UObject*>(O)->ProcessEvent(Func, &Parms);\n"
-	          "\t\treturn Parms.ReturnValue;\n"
 	          "\t}\n"
-	          "\treturn {};\n"
+	          "\treturn Parms.ReturnValue;\n"
 	          "}");
 	EXPECT_TRUE(HasLine(Source, "\t{\"Strike\", FUNC_Native | FUNC_Event | FUNC_Public | FUNC_BlueprintCallable | "
 	                            "FUNC_BlueprintEvent | FUNC_HasOutParms, Strike_Params, 4,"));

@@ -117,6 +117,10 @@ const FErrorCase Cases[] = {
      "UCLASS() class UThing : public UObject {\nGENERATED_BODY()\n"
      "struct FInner { UPROPERTY() int32 X; };\n};",
      "Test.h(3): error: 'UPROPERTY' inside a nested declaration that is not reflected"},
+    {"body word of another kind", "USTRUCT()\nstruct FThing\n{\n\tGENERATED_UCLASS_BODY()\n};",
+     "Test.h(4): error: 'GENERATED_UCLASS_BODY' in 'FThing'; use GENERATED_BODY() or GENERATED_USTRUCT_BODY()"},
+    {"class name without prefix", "UCLASS()\nclass Thing : public UObject { GENERATED_BODY() };",
+     "Test.h(2): error: UCLASS name 'Thing' must start with U or A"},
     {"multicast delegate parameter",
      "UCLASS() class UThing : public UObject {\nGENERATED_BODY()\n"
      "UFUNCTION() void Bind(FOnEngineTick Tick);\n};",

@@ -101,7 +101,8 @@ void FFunctionCodeWriter::WriteClassStub(const FParsedFunction& Function)
 	Writer.Line("{");
 	Writer.Indent();
 	const std::string Self = Function.bConst ? "const_cast<" + Class.CppName + "*>(this)->" : "";
-	WriteProcessEvent(Function, Self + "ProcessEvent(FindFunctionChecked(" + EventName(Function) + "), ");
+	WriteRecordDeclaration(Function);
+	WriteCall(Function, Self + "ProcessEvent(FindFunctionChecked(" + EventName(Function) + "), ");
 	if (Function.ReturnValue)
 	{
 		Writer.Line("return Parms.ReturnValue;");
@@ -133,53 +134,70 @@ void FFunctionCodeWriter::WriteExecute(const FParsedFunction& Function)
 	const std::string Params = FSignatureText::Parameters(Function.Params);
 	const std::string Object = Function.bConst ? "const UObject* O" : "UObject* O";
 	const std::string Mutable = Function.bConst ? "const_cast<UObject*>(O)" : "O";
+	const bool bNativeStep = Function.Kind == EFunctionKind::NativeEvent;
 	Writer.Line(FSignatureText::ReturnType(Function) + " " + Class.NativeName + "::Execute_" + Function.Name + "(" +
 	            Object + (Params.empty() ? "" : ", " + Params) + ")");
 	Writer.Line("{");
 	Writer.Indent();
 	Writer.Line("check(O != NULL);");
 	Writer.Line("check(O->GetClass()->ImplementsInterface(" + Class.CppName + "::StaticClass()));");
+	WriteRecordDeclaration(Function);
 	Writer.Line("UFunction* const Func = O->FindFunction(" + EventName(Function) + ");");
 	Writer.Line("if (Func)");
 	Writer.Line("{");
 	Writer.Indent();
-	WriteProcessEvent(Function, Mutable + "->ProcessEvent(Func, ");
-	if (Function.ReturnValue)
+	WriteCall(Function, Mutable + "->ProcessEvent(Func, ");
+	if (Function.ReturnValue && bNativeStep)
 	{
 		Writer.Line("return Parms.ReturnValue;");
 	}
 	Writer.Unindent();
 	Writer.Line("}");
-	if (Function.Kind == EFunctionKind::NativeEvent)
+	if (bNativeStep)
 	{
-		Writer.Line("else if (auto* I = static_cast<" + Class.NativeName + "*>(" + Mutable +
-		            "->GetNativeInterfaceAddress(" + Class.CppName + "::StaticClass())))");
-		Writer.Line("{");
-		Writer.Indent();
-		const std::string Call =
-		    "I->" + Function.Name + "_Implementation(" + FSignatureText::Arguments(Function.Params) + ");";
-		Writer.Line(Function.ReturnValue ? "return " + Call : Call);
-		Writer.Unindent();
-		Writer.Line("}");
+		WriteNativeStep(Function, Mutable);
 	}
 	if (Function.ReturnValue)
 	{
-		Writer.Line("return " + FSignatureText::ZeroValue(Function.ReturnValue->Type) + ";");
+		// Without a native step the zero-initialised record answers when content has no body.
+		Writer.Line(bNativeStep ? "return " + FSignatureText::ZeroValue(Function.ReturnValue->Type) + ";"
+		                        : "return Parms.ReturnValue;");
 	}
 	Writer.Unindent();
 	Writer.Line("}");
 	Writer.Line();
 }
 
+void FFunctionCodeWriter::WriteNativeStep(const FParsedFunction& Function, const std::string& Object)
+{
+	Writer.Line("else if (auto* I = static_cast<" + Class.NativeName + "*>(" + Object + "->GetNativeInterfaceAddress(" +
+	            Class.CppName + "::StaticClass())))");
+	Writer.Line("{");
+	Writer.Indent();
+	const std::string Call =
+	    "I->" + Function.Name + "_Implementation(" + FSignatureText::Arguments(Function.Params) + ");";
+	Writer.Line(Function.ReturnValue ? "return " + Call : Call);
+	Writer.Unindent();
+	Writer.Line("}");
+}
+
 // The record is zero-initialised, so an event that nothing answers returns zero or false.
-void FFunctionCodeWriter::WriteProcessEvent(const FParsedFunction& Function, const std::string& Call)
+void FFunctionCodeWriter::WriteRecordDeclaration(const FParsedFunction& Function)
+{
+	if (Function.HasRecord())
+	{
+		Writer.Line(RecordName(Function) + " Parms{};");
+	}
+}
+
+// Copies the arguments in, makes the call, and copies out parameters back to the caller.
+void FFunctionCodeWriter::WriteCall(const FParsedFunction& Function, const std::string& Call)
 {
 	if (!Function.HasRecord())
 	{
 		Writer.Line(Call + "nullptr);");
 		return;
 	}
-	Writer.Line(RecordName(Function) + " Parms{};");
 	Writer.Lines(FSignatureText::PackRecord(Function.Params));
 	Writer.Line(Call + "&Parms);");
 	Writer.Lines(FSignatureText::UnpackOutParameters(Function.Params));

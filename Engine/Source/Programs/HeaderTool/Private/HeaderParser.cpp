@@ -106,13 +106,6 @@ bool ParseInteger(const std::vector<FHeaderToken>& Tokens, int64_t& OutValue)
 	return Used == Digits.size();
 }
 
-const char* BodyWordsFor(bool bStruct, bool bInterfaceClass, bool bInterfaceNative)
-{
-	return bStruct            ? "GENERATED_BODY() or GENERATED_USTRUCT_BODY()"
-	       : bInterfaceClass  ? "GENERATED_BODY() or GENERATED_UINTERFACE_BODY()"
-	       : bInterfaceNative ? "GENERATED_BODY() or GENERATED_IINTERFACE_BODY()"
-	                          : "GENERATED_BODY() or GENERATED_UCLASS_BODY()";
-}
 }
 
 FHeaderParser::FHeaderParser(std::string InFileName, std::string_view Source, const FModuleInfo& InModule)
@@ -534,21 +527,30 @@ bool FHeaderParser::ParseBodyElement(FBodyState& State)
 	return true;
 }
 
+const char* FHeaderParser::LegacyBodyWord(EBodyKind Kind)
+{
+	switch (Kind)
+	{
+		case EBodyKind::Class:
+			return "GENERATED_UCLASS_BODY";
+		case EBodyKind::Struct:
+			return "GENERATED_USTRUCT_BODY";
+		case EBodyKind::InterfaceClass:
+			return "GENERATED_UINTERFACE_BODY";
+		case EBodyKind::InterfaceNative:
+			return "GENERATED_IINTERFACE_BODY";
+	}
+	return "GENERATED_UCLASS_BODY";
+}
+
 void FHeaderParser::ParseGeneratedBody(FBodyState& State)
 {
 	const FHeaderToken Word = Cursor.Next();
-	const bool bStruct = State.Kind == EBodyKind::Struct;
-	const bool bInterfaceClass = State.Kind == EBodyKind::InterfaceClass;
-	const bool bInterfaceNative = State.Kind == EBodyKind::InterfaceNative;
 	const bool bPlain = Word.Is("GENERATED_BODY");
-	const bool bAllowed = bPlain || (bStruct && Word.Is("GENERATED_USTRUCT_BODY")) ||
-	                      (bInterfaceClass && Word.Is("GENERATED_UINTERFACE_BODY")) ||
-	                      (bInterfaceNative && Word.Is("GENERATED_IINTERFACE_BODY")) ||
-	                      (State.Kind == EBodyKind::Class && Word.Is("GENERATED_UCLASS_BODY"));
-	if (!bAllowed)
+	const std::string Legacy = LegacyBodyWord(State.Kind);
+	if (!bPlain && !Word.Is(Legacy))
 	{
-		Cursor.Fail(Word, "'" + Word.Text + "' in '" + State.OwnerName + "'; use " +
-		                      BodyWordsFor(bStruct, bInterfaceClass, bInterfaceNative));
+		Cursor.Fail(Word, "'" + Word.Text + "' in '" + State.OwnerName + "'; use GENERATED_BODY() or " + Legacy + "()");
 	}
 	if (State.Body->Line != 0)
 	{
@@ -565,6 +567,7 @@ void FHeaderParser::ParseGeneratedBody(FBodyState& State)
 	State.Body->Word = Word.Text;
 	State.Body->AccessBefore = State.Access;
 	// The engine's GENERATED_BODY leaves the class private; the legacy words leave it public.
+	const bool bStruct = State.Kind == EBodyKind::Struct;
 	State.Access = bStruct ? State.Access : bPlain ? EAccess::Private : EAccess::Public;
 	State.Body->AccessAfter = State.Access;
 }

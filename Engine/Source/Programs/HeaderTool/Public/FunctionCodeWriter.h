@@ -23,7 +23,9 @@ private:
 	void WriteClassStub(const FParsedFunction& Function);
 	void WriteInterfaceGuard(const FParsedFunction& Function);
 	void WriteExecute(const FParsedFunction& Function);
-	void WriteProcessEvent(const FParsedFunction& Function, const std::string& Call);
+	void WriteNativeStep(const FParsedFunction& Function, const std::string& Object);
+	void WriteRecordDeclaration(const FParsedFunction& Function);
+	void WriteCall(const FParsedFunction& Function, const std::string& Call);
 
 	std::string EntryHead(const FParsedFunction& Function, bool bUsesContext) const;
 	std::string RecordName(const FParsedFunction& Function) const;

@@ -59,6 +59,7 @@ private:
 	void ParseBody(FBodyState& State);
 	bool ParseBodyElement(FBodyState& State);
 	void ParseGeneratedBody(FBodyState& State);
+	static const char* LegacyBodyWord(EBodyKind Kind);
 	void ParseReflectedMember(FBodyState& State);
 	void SkipMember();
 	void SkipBracesChecked();

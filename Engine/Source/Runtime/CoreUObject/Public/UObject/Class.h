@@ -57,6 +57,9 @@ public:
 
 	UStruct* GetSuperStruct() const { return SuperStruct; }
 	virtual void SetSuperStruct(UStruct* NewSuperStruct) { SuperStruct = NewSuperStruct; }
+	// The struct whose properties this one inherits: the super struct, except for functions (whose
+	// super is the function they override, with parameters of their own).
+	virtual UStruct* GetInheritanceSuper() const { return SuperStruct; }
 	// This struct, or one of its supers, is SomeBase.
 	bool IsChildOf(const UStruct* SomeBase) const;
 	template <class T>
@@ -154,6 +157,7 @@ public:
 
 	// Appends a parameter; keeps NumParms and ReturnValueOffset up to date.
 	virtual void AddCppProperty(UProperty* Property) override;
+	virtual UStruct* GetInheritanceSuper() const override { return nullptr; }
 
 	EFunctionFlags FunctionFlags = FUNC_None;
 	int32 NumParms = 0;

@@ -1,7 +1,8 @@
 #pragma once
 
 // Iterates the properties of a struct (or the functions of a class): the struct's own first, in
-// declaration order, then each super's in turn.
+// declaration order, then each super's in turn (a function's parameters only: see
+// UStruct::GetInheritanceSuper).
 //
 //   for (TFieldIterator<UProperty> It(Struct); It; ++It) { UProperty* Property = *It; }
 //   for (TFieldIterator<UFunction> It(Class, EFieldIteratorFlags::ExcludeSuper); It; ++It) { ... }
@@ -78,7 +79,7 @@ private:
 	{
 		while (Struct && Index >= NumAtThisLevel())
 		{
-			Struct = bIncludeSuper ? Struct->GetSuperStruct() : nullptr;
+			Struct = bIncludeSuper ? Struct->GetInheritanceSuper() : nullptr;
 			Index = 0;
 		}
 	}

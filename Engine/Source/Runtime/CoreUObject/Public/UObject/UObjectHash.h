@@ -8,7 +8,8 @@
 class UObject;
 class UClass;
 
-// Objects whose outer is Outer (and, nested, their inners in turn), in slot order.
+// Objects whose outer is Outer (and, nested, their inners in turn). Every object comes after its
+// outer: direct inners first, then the next level, each level in slot order.
 COREUOBJECT_API void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results,
                                          bool bIncludeNestedObjects = true);
 // Objects of Class (and its subclasses, by default) without any of the exclusion flags.

@@ -340,15 +340,17 @@ void UPrimitiveComponent::BeginComponentOverlap(UPrimitiveComponent* Other, bool
 		return;
 	}
 
+	// A handler may end the overlap (destroying or moving either side): what follows is then not sent.
+	const auto StillOverlapping = [this, Other]() { return FindOverlapIndex(Other) != INDEX_NONE; };
 	if (IsValid(this))
 	{
 		OnComponentBeginOverlap.Broadcast(this, OtherActor, Other, OtherInfo.GetBodyIndex(), false, OtherInfo.OverlapInfo);
 	}
-	if (IsValid(Other))
+	if (IsValid(Other) && StillOverlapping())
 	{
 		Other->OnComponentBeginOverlap.Broadcast(Other, MyActor, this, MyInfo.GetBodyIndex(), false, MyInfo.OverlapInfo);
 	}
-	if (bNewActorOverlap)
+	if (bNewActorOverlap && StillOverlapping())
 	{
 		if (IsValid(MyActor))
 		{

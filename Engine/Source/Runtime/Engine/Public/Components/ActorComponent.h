@@ -90,8 +90,8 @@ public:
 
 	// A scene component computes its world transform; others have none.
 	virtual void UpdateComponentToWorld(
-		EUpdateTransformFlags UpdateTransformFlags = EUpdateTransformFlags::None,
-		ETeleportType Teleport = ETeleportType::None)
+		EUpdateTransformFlags /*UpdateTransformFlags*/ = EUpdateTransformFlags::None,
+		ETeleportType /*Teleport*/ = ETeleportType::None)
 	{
 	}
 

@@ -32,6 +32,7 @@ class APawn;
 class AController;
 class AWorldSettings;
 class UGameInstance;
+class UInputComponent;
 class ULevel;
 class UPrimitiveComponent;
 class UWorld;
@@ -76,6 +77,11 @@ public:
 
 	UPROPERTY(BlueprintAssignable)
 	FActorEndPlaySignature OnEndPlay;
+
+	// The bindings of a pawn's possessing player (see APawn::SetupPlayerInputComponent), or those a
+	// player controller makes for itself.
+	UPROPERTY()
+	UInputComponent* InputComponent;
 
 	// World and level
 
