@@ -50,12 +50,13 @@ struct FArena
 		{
 			const float X = -HalfSize + (float(Index % Side) + 0.5f) * CellSize;
 			const float Y = -HalfSize + (float(Index / Side) + 0.5f) * CellSize;
-			UCapsuleComponent* Capsule = AddComponent<UCapsuleComponent>(FVector(X, Y, CapsuleHalfHeight + 2.f),
-				[](UCapsuleComponent& Shape)
-				{
-					Shape.InitCapsuleSize(CapsuleRadius, CapsuleHalfHeight);
-					Shape.SetCollisionProfileName(UCollisionProfile::Pawn_ProfileName);
-				});
+			UCapsuleComponent* Capsule =
+			    AddComponent<UCapsuleComponent>(FVector(X, Y, CapsuleHalfHeight + 2.f),
+			                                    [](UCapsuleComponent& Shape)
+			                                    {
+				                                    Shape.InitCapsuleSize(CapsuleRadius, CapsuleHalfHeight);
+				                                    Shape.SetCollisionProfileName(UCollisionProfile::Pawn_ProfileName);
+			                                    });
 			Capsules.Add(Capsule);
 			const float Angle = float(std::rand()) / float(RAND_MAX) * 2.f * PI;
 			Velocities.Add(FVector(FMath::Cos(Angle), FMath::Sin(Angle), 0.f) * Speed);
@@ -79,11 +80,11 @@ struct FArena
 	void AddBlock(const FVector& Center, const FVector& Extent)
 	{
 		AddComponent<UBoxComponent>(Center,
-			[&Extent](UBoxComponent& Box)
-			{
-				Box.InitBoxExtent(Extent);
-				Box.SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
-			});
+		                            [&Extent](UBoxComponent& Box)
+		                            {
+			                            Box.InitBoxExtent(Extent);
+			                            Box.SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
+		                            });
 	}
 
 	// One swept move of every capsule; a capsule that hits something bounces off it.
@@ -96,8 +97,9 @@ struct FArena
 			if (Hit.bBlockingHit)
 			{
 				const FVector Normal = FVector(Hit.Normal.X, Hit.Normal.Y, 0.f).GetSafeNormal();
-				Velocities[Index] = Normal.IsZero() ? -Velocities[Index]
-													: Velocities[Index].MirrorByVector(Normal);
+				const FVector Velocity = Velocities[Index];
+				Velocities[Index] =
+				    Normal.IsZero() ? -Velocity : Velocity - Normal * (2.f * FVector::DotProduct(Velocity, Normal));
 			}
 		}
 	}
@@ -105,7 +107,8 @@ struct FArena
 
 void BM_SweptCapsuleMoves(benchmark::State& State)
 {
-	static const bool bLoaded = [] {
+	static const bool bLoaded = []
+	{
 		ProcessNewlyLoadedUObjects();
 		return true;
 	}();

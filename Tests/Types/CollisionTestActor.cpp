@@ -28,7 +28,8 @@ int32 ACollisionTestActor::CountEvents(const FString& Event) const
 }
 
 void ACollisionTestActor::HandleBeginOverlap(UPrimitiveComponent* /*OverlappedComponent*/, AActor* OtherActor,
-	UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
+                                             UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/,
+                                             bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
 {
 	Events.Add(TEXT("BeginOverlap ") + NameOf(OtherActor));
 	if (bDestroyOnBeginOverlap)
@@ -39,13 +40,14 @@ void ACollisionTestActor::HandleBeginOverlap(UPrimitiveComponent* /*OverlappedCo
 }
 
 void ACollisionTestActor::HandleEndOverlap(UPrimitiveComponent* /*OverlappedComponent*/, AActor* OtherActor,
-	UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/)
+                                           UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/)
 {
 	Events.Add(TEXT("EndOverlap ") + NameOf(OtherActor));
 }
 
 void ACollisionTestActor::HandleHit(UPrimitiveComponent* /*HitComponent*/, AActor* OtherActor,
-	UPrimitiveComponent* /*OtherComp*/, FVector /*NormalImpulse*/, const FHitResult& Hit)
+                                    UPrimitiveComponent* /*OtherComp*/, FVector /*NormalImpulse*/,
+                                    const FHitResult& Hit)
 {
 	Events.Add(TEXT("Hit ") + NameOf(OtherActor));
 	Hits.Add(Hit);
@@ -64,7 +66,8 @@ void ACollisionTestActor::NotifyActorEndOverlap(AActor* OtherActor)
 }
 
 void ACollisionTestActor::NotifyHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimitiveComponent* OtherComp,
-	bool bSelfMoved, FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit)
+                                    bool bSelfMoved, FVector HitLocation, FVector HitNormal, FVector NormalImpulse,
+                                    const FHitResult& Hit)
 {
 	Super::NotifyHit(MyComp, Other, OtherComp, bSelfMoved, HitLocation, HitNormal, NormalImpulse, Hit);
 	Events.Add(TEXT("ActorHit ") + NameOf(Other));

@@ -4,8 +4,6 @@
 #include "Components/SphereComponent.h"
 #include "Engine/CollisionProfile.h"
 
-using namespace CollisionTests;
-
 namespace
 {
 enum class EPairOutcome
@@ -34,48 +32,53 @@ class CollisionPairTest : public FCollisionWorldTest, public testing::WithParamI
 TEST_P(CollisionPairTest, TheWeakerResponseDecides)
 {
 	const FPairCase& Case = GetParam();
-	UBoxComponent* Obstacle = SpawnShape<UBoxComponent>(TEXT("Obstacle"), FVector(200.f, 0.f, 0.f),
-		[&Case](UBoxComponent& Box)
-		{
-			Box.InitBoxExtent(FVector(50.f, 50.f, 50.f));
-			Box.SetCollisionObjectType(ECC_WorldStatic);
-			Box.SetCollisionResponseToAllChannels(ECR_Ignore);
-			Box.SetCollisionResponseToChannel(ECC_WorldDynamic, Case.ObstacleToMover);
-			Box.SetGenerateOverlapEvents(Case.bObstacleGeneratesOverlaps);
-			Box.SetCollisionEnabled(
-				Case.bObstacleCollisionEnabled ? ECollisionEnabled::QueryAndPhysics : ECollisionEnabled::NoCollision);
-		});
-	USphereComponent* Mover = SpawnShape<USphereComponent>(TEXT("Mover"), FVector::ZeroVector,
-		[&Case](USphereComponent& Sphere)
-		{
-			Sphere.InitSphereRadius(20.f);
-			Sphere.SetCollisionObjectType(ECC_WorldDynamic);
-			Sphere.SetCollisionResponseToAllChannels(ECR_Ignore);
-			Sphere.SetCollisionResponseToChannel(ECC_WorldStatic, Case.MoverToObstacle);
-			Sphere.SetGenerateOverlapEvents(Case.bMoverGeneratesOverlaps);
-		});
+	UBoxComponent* Obstacle = SpawnShape<UBoxComponent>(
+	    TEXT("Obstacle"), FVector(200.f, 0.f, 0.f),
+	    [&Case](UBoxComponent& Box)
+	    {
+		    Box.InitBoxExtent(FVector(50.f, 50.f, 50.f));
+		    Box.SetCollisionObjectType(ECC_WorldStatic);
+		    Box.SetCollisionResponseToAllChannels(ECR_Ignore);
+		    Box.SetCollisionResponseToChannel(ECC_WorldDynamic, Case.ObstacleToMover);
+		    Box.SetGenerateOverlapEvents(Case.bObstacleGeneratesOverlaps);
+		    Box.SetCollisionEnabled(Case.bObstacleCollisionEnabled ? ECollisionEnabled::QueryAndPhysics
+		                                                           : ECollisionEnabled::NoCollision);
+	    });
+	USphereComponent* Mover =
+	    SpawnShape<USphereComponent>(TEXT("Mover"), FVector::ZeroVector,
+	                                 [&Case](USphereComponent& Sphere)
+	                                 {
+		                                 Sphere.InitSphereRadius(20.f);
+		                                 Sphere.SetCollisionObjectType(ECC_WorldDynamic);
+		                                 Sphere.SetCollisionResponseToAllChannels(ECR_Ignore);
+		                                 Sphere.SetCollisionResponseToChannel(ECC_WorldStatic, Case.MoverToObstacle);
+		                                 Sphere.SetGenerateOverlapEvents(Case.bMoverGeneratesOverlaps);
+	                                 });
 
 	FHitResult Hit;
 	Mover->MoveComponent(FVector(200.f, 0.f, 0.f), FQuat::Identity, true, &Hit);
 
 	EXPECT_EQ(Hit.bBlockingHit, Case.Expected == EPairOutcome::Blocks);
 	EXPECT_EQ(Mover->IsOverlappingComponent(Obstacle), Case.Expected == EPairOutcome::Overlaps);
-	EXPECT_EQ(Recorder(Obstacle)->CountEvents(TEXT("BeginOverlap Mover")), Case.Expected == EPairOutcome::Overlaps ? 1 : 0);
-	EXPECT_EQ(Recorder(Obstacle)->CountEvents(TEXT("Hit Mover")), Case.Expected == EPairOutcome::Blocks ? 1 : 0);
+	EXPECT_EQ(EventsOf(Obstacle)->CountEvents(TEXT("BeginOverlap Mover")),
+	          Case.Expected == EPairOutcome::Overlaps ? 1 : 0);
+	EXPECT_EQ(EventsOf(Obstacle)->CountEvents(TEXT("Hit Mover")), Case.Expected == EPairOutcome::Blocks ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Responses, CollisionPairTest,
-	testing::Values(FPairCase{TEXT("BlockBlock"), ECR_Block, ECR_Block, true, true, true, EPairOutcome::Blocks},
-		FPairCase{TEXT("BlockOverlap"), ECR_Block, ECR_Overlap, true, true, true, EPairOutcome::Overlaps},
-		FPairCase{TEXT("OverlapBlock"), ECR_Overlap, ECR_Block, true, true, true, EPairOutcome::Overlaps},
-		FPairCase{TEXT("OverlapWithoutObstacleEvents"), ECR_Overlap, ECR_Overlap, true, false, true,
-			EPairOutcome::PassesSilently},
-		FPairCase{TEXT("OverlapWithoutMoverEvents"), ECR_Overlap, ECR_Overlap, false, true, true,
-			EPairOutcome::PassesSilently},
-		FPairCase{TEXT("IgnoreOverlap"), ECR_Ignore, ECR_Overlap, true, true, true, EPairOutcome::PassesSilently},
-		FPairCase{TEXT("BlockIgnore"), ECR_Block, ECR_Ignore, true, true, true, EPairOutcome::PassesSilently},
-		FPairCase{TEXT("DisabledCollision"), ECR_Block, ECR_Block, true, true, false, EPairOutcome::PassesSilently}),
-	[](const testing::TestParamInfo<FPairCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Responses, CollisionPairTest,
+    testing::Values(
+        FPairCase{TEXT("BlockBlock"), ECR_Block, ECR_Block, true, true, true, EPairOutcome::Blocks},
+        FPairCase{TEXT("BlockOverlap"), ECR_Block, ECR_Overlap, true, true, true, EPairOutcome::Overlaps},
+        FPairCase{TEXT("OverlapBlock"), ECR_Overlap, ECR_Block, true, true, true, EPairOutcome::Overlaps},
+        FPairCase{TEXT("OverlapWithoutObstacleEvents"), ECR_Overlap, ECR_Overlap, true, false, true,
+                  EPairOutcome::PassesSilently},
+        FPairCase{TEXT("OverlapWithoutMoverEvents"), ECR_Overlap, ECR_Overlap, false, true, true,
+                  EPairOutcome::PassesSilently},
+        FPairCase{TEXT("IgnoreOverlap"), ECR_Ignore, ECR_Overlap, true, true, true, EPairOutcome::PassesSilently},
+        FPairCase{TEXT("BlockIgnore"), ECR_Block, ECR_Ignore, true, true, true, EPairOutcome::PassesSilently},
+        FPairCase{TEXT("DisabledCollision"), ECR_Block, ECR_Block, true, true, false, EPairOutcome::PassesSilently}),
+    [](const testing::TestParamInfo<FPairCase>& Info) { return std::string(Info.param.Name); });
 
 struct FProfileCase
 {
@@ -99,12 +102,12 @@ TEST_P(CollisionProfileTest, AppliesTheStockSettings)
 	EXPECT_EQ(Sphere->GetCollisionProfileName(), FName(Case.Name));
 	EXPECT_EQ(Sphere->GetCollisionEnabled(), Case.Enabled);
 	EXPECT_EQ(Sphere->GetCollisionObjectType(), Case.ObjectType);
-	const ECollisionChannel Channels[6] = {
-		ECC_WorldStatic, ECC_WorldDynamic, ECC_Pawn, ECC_Visibility, ECC_Camera, ECC_Vehicle};
+	const ECollisionChannel Channels[6] = {ECC_WorldStatic, ECC_WorldDynamic, ECC_Pawn,
+	                                       ECC_Visibility,  ECC_Camera,       ECC_Vehicle};
 	for (int32 Index = 0; Index < 6; ++Index)
 	{
 		EXPECT_EQ(Sphere->GetCollisionResponseToChannel(Channels[Index]), Case.Responses[Index])
-			<< "channel " << int32(Channels[Index]);
+		    << "channel " << int32(Channels[Index]);
 	}
 }
 
@@ -113,21 +116,22 @@ constexpr ECollisionResponse O = ECR_Overlap;
 constexpr ECollisionResponse B = ECR_Block;
 using ECE = ECollisionEnabled;
 
-INSTANTIATE_TEST_SUITE_P(StockProfiles, CollisionProfileTest,
-	testing::Values(FProfileCase{TEXT("NoCollision"), ECE::NoCollision, ECC_WorldStatic, {I, I, I, I, I, I}},
-		FProfileCase{TEXT("BlockAll"), ECE::QueryAndPhysics, ECC_WorldStatic, {B, B, B, B, B, B}},
-		FProfileCase{TEXT("OverlapAll"), ECE::QueryOnly, ECC_WorldStatic, {O, O, O, O, O, O}},
-		FProfileCase{TEXT("BlockAllDynamic"), ECE::QueryAndPhysics, ECC_WorldDynamic, {B, B, B, B, B, B}},
-		FProfileCase{TEXT("OverlapAllDynamic"), ECE::QueryOnly, ECC_WorldDynamic, {O, O, O, O, O, O}},
-		FProfileCase{TEXT("IgnoreOnlyPawn"), ECE::QueryOnly, ECC_WorldDynamic, {B, B, I, B, B, I}},
-		FProfileCase{TEXT("OverlapOnlyPawn"), ECE::QueryOnly, ECC_WorldDynamic, {I, I, O, I, O, O}},
-		FProfileCase{TEXT("Pawn"), ECE::QueryAndPhysics, ECC_Pawn, {B, B, B, I, B, B}},
-		FProfileCase{TEXT("Spectator"), ECE::QueryOnly, ECC_Pawn, {B, I, I, I, I, I}},
-		FProfileCase{TEXT("CharacterMesh"), ECE::QueryOnly, ECC_Pawn, {B, B, I, B, B, I}},
-		FProfileCase{TEXT("PhysicsActor"), ECE::QueryAndPhysics, ECC_PhysicsBody, {B, B, B, B, B, B}},
-		FProfileCase{TEXT("Trigger"), ECE::QueryOnly, ECC_WorldDynamic, {O, O, O, I, O, O}},
-		FProfileCase{TEXT("Vehicle"), ECE::QueryAndPhysics, ECC_Vehicle, {B, B, B, B, B, B}}),
-	[](const testing::TestParamInfo<FProfileCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    StockProfiles, CollisionProfileTest,
+    testing::Values(FProfileCase{TEXT("NoCollision"), ECE::NoCollision, ECC_WorldStatic, {I, I, I, I, I, I}},
+                    FProfileCase{TEXT("BlockAll"), ECE::QueryAndPhysics, ECC_WorldStatic, {B, B, B, B, B, B}},
+                    FProfileCase{TEXT("OverlapAll"), ECE::QueryOnly, ECC_WorldStatic, {O, O, O, O, O, O}},
+                    FProfileCase{TEXT("BlockAllDynamic"), ECE::QueryAndPhysics, ECC_WorldDynamic, {B, B, B, B, B, B}},
+                    FProfileCase{TEXT("OverlapAllDynamic"), ECE::QueryOnly, ECC_WorldDynamic, {O, O, O, O, O, O}},
+                    FProfileCase{TEXT("IgnoreOnlyPawn"), ECE::QueryOnly, ECC_WorldDynamic, {B, B, I, B, B, I}},
+                    FProfileCase{TEXT("OverlapOnlyPawn"), ECE::QueryOnly, ECC_WorldDynamic, {I, I, O, I, O, O}},
+                    FProfileCase{TEXT("Pawn"), ECE::QueryAndPhysics, ECC_Pawn, {B, B, B, I, B, B}},
+                    FProfileCase{TEXT("Spectator"), ECE::QueryOnly, ECC_Pawn, {B, I, I, I, I, I}},
+                    FProfileCase{TEXT("CharacterMesh"), ECE::QueryOnly, ECC_Pawn, {B, B, I, B, B, I}},
+                    FProfileCase{TEXT("PhysicsActor"), ECE::QueryAndPhysics, ECC_PhysicsBody, {B, B, B, B, B, B}},
+                    FProfileCase{TEXT("Trigger"), ECE::QueryOnly, ECC_WorldDynamic, {O, O, O, I, O, O}},
+                    FProfileCase{TEXT("Vehicle"), ECE::QueryAndPhysics, ECC_Vehicle, {B, B, B, B, B, B}}),
+    [](const testing::TestParamInfo<FProfileCase>& Info) { return std::string(Info.param.Name); });
 
 using CollisionSettingsTest = FCollisionWorldTest;
 
@@ -166,13 +170,15 @@ TEST_F(CollisionSettingsTest, EditingASettingLeavesTheProfile)
 TEST_F(CollisionSettingsTest, AProfileNamedBeforeRegistrationIsAppliedThen)
 {
 	// As content does: only the name is set, the settings follow when the component registers.
-	USphereComponent* Sphere = SpawnShape<USphereComponent>(TEXT("Sphere"), FVector::ZeroVector,
-		[](USphereComponent& Shape) { Shape.BodyInstance.CollisionProfileName = FName(TEXT("BlockAllDynamic")); });
+	USphereComponent* Sphere = SpawnShape<USphereComponent>(
+	    TEXT("Sphere"), FVector::ZeroVector,
+	    [](USphereComponent& Shape) { Shape.BodyInstance.CollisionProfileName = FName(TEXT("BlockAllDynamic")); });
 	EXPECT_EQ(Sphere->GetCollisionObjectType(), ECC_WorldDynamic);
 	EXPECT_EQ(Sphere->GetCollisionResponseToChannel(ECC_Pawn), ECR_Block);
 
-	USphereComponent* Bad = SpawnShape<USphereComponent>(TEXT("Bad"), FVector(500.f, 0.f, 0.f),
-		[](USphereComponent& Shape) { Shape.BodyInstance.CollisionProfileName = FName(TEXT("Nope")); });
+	USphereComponent* Bad = SpawnShape<USphereComponent>(
+	    TEXT("Bad"), FVector(500.f, 0.f, 0.f),
+	    [](USphereComponent& Shape) { Shape.BodyInstance.CollisionProfileName = FName(TEXT("Nope")); });
 	EXPECT_EQ(Bad->GetCollisionProfileName(), FName(TEXT("OverlapAllDynamic")));
 	EXPECT_EQ(Bad->GetCollisionResponseToChannel(ECC_Pawn), ECR_Overlap);
 }
@@ -185,11 +191,11 @@ TEST_F(CollisionSettingsTest, DisablingCollisionEndsOverlapsAndReadsAsIgnore)
 
 	A->SetCollisionEnabled(ECollisionEnabled::NoCollision);
 	EXPECT_FALSE(A->IsOverlappingComponent(Other));
-	EXPECT_EQ(Recorder(Other)->CountEvents(TEXT("EndOverlap A")), 1);
+	EXPECT_EQ(EventsOf(Other)->CountEvents(TEXT("EndOverlap A")), 1);
 	EXPECT_EQ(A->GetCollisionResponseToChannel(ECC_WorldDynamic), ECR_Ignore);
 
 	A->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
 	EXPECT_TRUE(A->IsOverlappingComponent(Other));
-	EXPECT_EQ(Recorder(Other)->CountEvents(TEXT("BeginOverlap A")), 2);
+	EXPECT_EQ(EventsOf(Other)->CountEvents(TEXT("BeginOverlap A")), 2);
 }
 } // namespace

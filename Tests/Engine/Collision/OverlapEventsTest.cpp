@@ -4,8 +4,6 @@
 #include "Components/SphereComponent.h"
 #include "Engine/CollisionProfile.h"
 
-using namespace CollisionTests;
-
 namespace
 {
 // A trigger box (half extent 100) at X = 300 and a sphere (radius 20) that passes through it.
@@ -18,10 +16,11 @@ protected:
 	void SetUp() override
 	{
 		FCollisionWorldTest::SetUp();
-		Trigger = SpawnShape<UBoxComponent>(TEXT("Trigger"), FVector(300.f, 0.f, 0.f),
-			[](UBoxComponent& Box) { Box.InitBoxExtent(FVector(100.f, 100.f, 100.f)); });
+		Trigger =
+		    SpawnShape<UBoxComponent>(TEXT("Trigger"), FVector(300.f, 0.f, 0.f),
+		                              [](UBoxComponent& Box) { Box.InitBoxExtent(FVector(100.f, 100.f, 100.f)); });
 		Ball = SpawnShape<USphereComponent>(TEXT("Ball"), FVector::ZeroVector,
-			[](USphereComponent& Sphere) { Sphere.InitSphereRadius(20.f); });
+		                                    [](USphereComponent& Sphere) { Sphere.InitSphereRadius(20.f); });
 	}
 
 	// Moves the ball along X in steps of StepSize until it reaches X.
@@ -48,11 +47,11 @@ TEST_F(OverlapEventsTest, PassingThroughBeginsOnceAndEndsOnce)
 	EXPECT_FALSE(Ball->IsOverlappingComponent(Trigger));
 
 	const TArray<FString> BallEvents = {TEXT("BeginOverlap Trigger"), TEXT("ActorBeginOverlap Trigger"),
-		TEXT("EndOverlap Trigger"), TEXT("ActorEndOverlap Trigger")};
+	                                    TEXT("EndOverlap Trigger"), TEXT("ActorEndOverlap Trigger")};
 	const TArray<FString> TriggerEvents = {TEXT("BeginOverlap Ball"), TEXT("ActorBeginOverlap Ball"),
-		TEXT("EndOverlap Ball"), TEXT("ActorEndOverlap Ball")};
-	EXPECT_EQ(Recorder(Ball)->Events, BallEvents);
-	EXPECT_EQ(Recorder(Trigger)->Events, TriggerEvents);
+	                                       TEXT("EndOverlap Ball"), TEXT("ActorEndOverlap Ball")};
+	EXPECT_EQ(EventsOf(Ball)->Events, BallEvents);
+	EXPECT_EQ(EventsOf(Trigger)->Events, TriggerEvents);
 }
 
 TEST_F(OverlapEventsTest, AlreadyOverlappingGetsNoSecondBegin)
@@ -62,32 +61,32 @@ TEST_F(OverlapEventsTest, AlreadyOverlappingGetsNoSecondBegin)
 	Ball->MoveComponent(FVector(0.f, 30.f, 0.f), FQuat::Identity, true);
 	Ball->SetWorldLocation(FVector(320.f, -20.f, 10.f));
 	Trigger->SetCollisionResponseToChannel(ECC_Camera, ECR_Ignore);
-	EXPECT_EQ(Recorder(Trigger)->CountEvents(TEXT("BeginOverlap Ball")), 1);
-	EXPECT_EQ(Recorder(Trigger)->CountEvents(TEXT("EndOverlap Ball")), 0);
+	EXPECT_EQ(EventsOf(Trigger)->CountEvents(TEXT("BeginOverlap Ball")), 1);
+	EXPECT_EQ(EventsOf(Trigger)->CountEvents(TEXT("EndOverlap Ball")), 0);
 }
 
 TEST_F(OverlapEventsTest, TheTriggerMovingOntoTheBallBeginsTheOverlap)
 {
 	Trigger->SetWorldLocation(FVector(50.f, 0.f, 0.f));
-	EXPECT_EQ(Recorder(Ball)->CountEvents(TEXT("BeginOverlap Trigger")), 1);
+	EXPECT_EQ(EventsOf(Ball)->CountEvents(TEXT("BeginOverlap Trigger")), 1);
 	Trigger->SetWorldLocation(FVector(500.f, 0.f, 0.f));
-	EXPECT_EQ(Recorder(Ball)->CountEvents(TEXT("EndOverlap Trigger")), 1);
+	EXPECT_EQ(EventsOf(Ball)->CountEvents(TEXT("EndOverlap Trigger")), 1);
 }
 
 TEST_F(OverlapEventsTest, RegisteringInsideATriggerBeginsTheOverlap)
 {
 	USphereComponent* Late = SpawnShape<USphereComponent>(TEXT("Late"), FVector(300.f, 0.f, 0.f));
 	EXPECT_TRUE(Trigger->IsOverlappingComponent(Late));
-	EXPECT_EQ(Recorder(Trigger)->CountEvents(TEXT("BeginOverlap Late")), 1);
-	EXPECT_EQ(Recorder(Late)->CountEvents(TEXT("BeginOverlap Trigger")), 1);
+	EXPECT_EQ(EventsOf(Trigger)->CountEvents(TEXT("BeginOverlap Late")), 1);
+	EXPECT_EQ(EventsOf(Late)->CountEvents(TEXT("BeginOverlap Trigger")), 1);
 }
 
 TEST_F(OverlapEventsTest, UnregisteringEndsTheOverlapsOfTheOtherSide)
 {
 	RollTo(250.f);
 	Ball->GetOwner()->Destroy();
-	EXPECT_EQ(Recorder(Trigger)->CountEvents(TEXT("EndOverlap Ball")), 1);
-	EXPECT_EQ(Recorder(Trigger)->CountEvents(TEXT("ActorEndOverlap Ball")), 1);
+	EXPECT_EQ(EventsOf(Trigger)->CountEvents(TEXT("EndOverlap Ball")), 1);
+	EXPECT_EQ(EventsOf(Trigger)->CountEvents(TEXT("ActorEndOverlap Ball")), 1);
 	TArray<UPrimitiveComponent*> Components;
 	Trigger->GetOverlappingComponents(Components);
 	EXPECT_TRUE(Components.IsEmpty());
@@ -103,20 +102,20 @@ TEST_F(OverlapEventsTest, ActorLevelEventsCountActorsNotComponents)
 	Second->RegisterComponent();
 
 	RollTo(250.f);
-	EXPECT_EQ(Recorder(Trigger)->CountEvents(TEXT("BeginOverlap Ball")), 2);
-	EXPECT_EQ(Recorder(Trigger)->CountEvents(TEXT("ActorBeginOverlap Ball")), 1);
+	EXPECT_EQ(EventsOf(Trigger)->CountEvents(TEXT("BeginOverlap Ball")), 2);
+	EXPECT_EQ(EventsOf(Trigger)->CountEvents(TEXT("ActorBeginOverlap Ball")), 1);
 	RollTo(600.f);
-	EXPECT_EQ(Recorder(Trigger)->CountEvents(TEXT("EndOverlap Ball")), 2);
-	EXPECT_EQ(Recorder(Trigger)->CountEvents(TEXT("ActorEndOverlap Ball")), 1);
+	EXPECT_EQ(EventsOf(Trigger)->CountEvents(TEXT("EndOverlap Ball")), 2);
+	EXPECT_EQ(EventsOf(Trigger)->CountEvents(TEXT("ActorEndOverlap Ball")), 1);
 }
 
 TEST_F(OverlapEventsTest, AHandlerThatDestroysItsActorLeavesTheOtherSideConsistent)
 {
-	Recorder(Trigger)->bDestroyOnBeginOverlap = true;
+	EventsOf(Trigger)->bDestroyOnBeginOverlap = true;
 	RollTo(250.f);
-	EXPECT_EQ(Recorder(Ball)->CountEvents(TEXT("BeginOverlap Trigger")), 1);
+	EXPECT_EQ(EventsOf(Ball)->CountEvents(TEXT("BeginOverlap Trigger")), 1);
 	EXPECT_FALSE(Ball->IsOverlappingComponent(Trigger));
 	RollTo(600.f);
-	EXPECT_EQ(Recorder(Ball)->CountEvents(TEXT("BeginOverlap Trigger")), 1);
+	EXPECT_EQ(EventsOf(Ball)->CountEvents(TEXT("BeginOverlap Trigger")), 1);
 }
 } // namespace

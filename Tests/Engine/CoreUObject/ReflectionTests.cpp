@@ -300,6 +300,10 @@ TEST_F(ReflectionTest, SubclassOfReadsNullForAClassOutsideItsBase)
 	EXPECT_EQ(*Empty, nullptr);
 	const TSubclassOf<UObject> Widened = Good;
 	EXPECT_EQ(*Widened, UReflectionTestDerived::StaticClass());
+	EXPECT_TRUE(Good == TSubclassOf<UReflectionTestBase>(UReflectionTestDerived::StaticClass()));
+	EXPECT_FALSE(Good == Empty);
+	EXPECT_TRUE(Good == UReflectionTestDerived::StaticClass());
+	EXPECT_TRUE(Bad == nullptr) << "compared through the filtered class";
 }
 
 TEST_F(ReflectionTest, DefaultSubobjectsFollowTheDerivedClassOverrides)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Input/CategoryLogCapture.h"
 #include "GameFramework/InputSettings.h"
 #include "Misc/ConfigCacheIni.h"
 
@@ -91,6 +92,7 @@ TEST(InputSettings, BadMappingsAreReportedAndSkipped)
 	};
 	for (const FCase& Case : Cases)
 	{
+		FCategoryLogCapture Log(TEXT("LogInput"));
 		TArray<FString> Errors;
 		const UInputSettings* Settings =
 		    LoadSettings(FString::Printf(TEXT("[/Script/Engine.InputSettings]\n"
@@ -102,6 +104,7 @@ TEST(InputSettings, BadMappingsAreReportedAndSkipped)
 		                 Errors);
 		ASSERT_EQ(Errors.Num(), 1) << Case.Line;
 		EXPECT_EQ(Errors[0], FString(Case.Error));
+		EXPECT_EQ(Log.Lines, (TArray<FString>{FString(TEXT("LogInput: Error: ")) + Case.Error}));
 		EXPECT_TRUE(HasAction(*Settings, TEXT("Jump"), EKeys::SpaceBar)) << Case.Line;
 		EXPECT_TRUE(HasAction(*Settings, TEXT("Crouch"), EKeys::C)) << Case.Line;
 		EXPECT_NE(FindAxis(*Settings, TEXT("MoveForward"), EKeys::W), nullptr) << Case.Line;
@@ -110,6 +113,7 @@ TEST(InputSettings, BadMappingsAreReportedAndSkipped)
 
 TEST(InputSettings, MalformedStructValuesAreReportedToo)
 {
+	FCategoryLogCapture Log(TEXT("LogInput"));
 	TArray<FString> Errors;
 	const UInputSettings* Settings = LoadSettings(TEXT("[/Script/Engine.InputSettings]\n"
 	                                                   "+ActionMappings=ActionName=Fire\n"

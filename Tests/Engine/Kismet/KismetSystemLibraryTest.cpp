@@ -1,42 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Engine.h"
+#include "Engine/Input/CategoryLogCapture.h"
 #include "Engine/OnScreenMessages.h"
+#include "Fixture/WorldFixture.h"
 #include "InputTestReceiver.h"
 #include "Kismet/KismetSystemLibrary.h"
-#include "Misc/OutputDeviceRedirector.h"
 
 namespace
 {
-// Records the lines of one log category and keeps them off the console.
-class FCategoryLog : public FOutputDevice
-{
-public:
-	explicit FCategoryLog(FName InCategory) : Category(InCategory)
-	{
-		GLog->AddOutputDevice(this);
-		bConsoleWasOn = GLog->SetConsoleOutputEnabled(false);
-	}
-	~FCategoryLog() override
-	{
-		GLog->SetConsoleOutputEnabled(bConsoleWasOn);
-		GLog->RemoveOutputDevice(this);
-	}
-	void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& InCategory) override
-	{
-		if (InCategory == Category)
-		{
-			Lines.Add(FormatLogLine(Verbosity, InCategory, V));
-		}
-	}
-
-	TArray<FString> Lines;
-
-private:
-	FName Category;
-	bool bConsoleWasOn = true;
-};
-
 class KismetSystemLibraryTest : public testing::Test
 {
 protected:
@@ -46,12 +18,16 @@ protected:
 		Messages().Clear();
 		Speaker = NewObject<UInputTestReceiver>(GetTransientPackageAsObject(), TEXT("Speaker"));
 	}
-	void TearDown() override { Messages().Clear(); }
+	void TearDown() override
+	{
+		Messages().Clear();
+		FreeObjectImmediately(Speaker);
+	}
 
 	static FOnScreenMessages& Messages() { return GEngine->OnScreenMessages; }
 
 	UObject* Speaker = nullptr;
-	FCategoryLog Log{TEXT("LogBlueprintUserMessages")};
+	FCategoryLogCapture Log{TEXT("LogBlueprintUserMessages")};
 };
 } // namespace
 
@@ -94,4 +70,24 @@ TEST_F(KismetSystemLibraryTest, PrintStringDefaultsToHelloOnScreenAndInTheLogFor
 	EXPECT_EQ(Shown[0].TimeToDisplay, 2.f);
 	EXPECT_EQ(Shown[0].DisplayColor, FLinearColor(0.f, 0.66f, 1.f).ToFColor(true));
 	EXPECT_EQ(Log.Lines, (TArray<FString>{TEXT("LogBlueprintUserMessages: [Speaker] Hello")}));
+}
+
+namespace
+{
+class FPrintStringInWorldTest : public FWorldFixture
+{
+};
+} // namespace
+
+TEST_F(FPrintStringInWorldTest, TheWorldRetiresTheLineOnceItsTimeIsUp)
+{
+	GEngine->OnScreenMessages.Clear();
+	UKismetSystemLibrary::PrintString(World, TEXT("Ouch!"), true, false, FLinearColor(0.f, 0.66f, 1.f, 1.f), 2.f);
+	EXPECT_EQ(Recorder.Count(TEXT("Ouch!")), 1) << "listeners hear the line as it appears";
+
+	// Two seconds of 60 Hz frames, give or take the rounding of the frame times.
+	TickFrames(118);
+	EXPECT_EQ(GEngine->OnScreenMessages.Num(), 1);
+	TickFrames(3);
+	EXPECT_EQ(GEngine->OnScreenMessages.Num(), 0);
 }

@@ -7,8 +7,6 @@
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
 
-using namespace CollisionTests;
-
 namespace
 {
 // The gap the walking code keeps between the capsule's bottom and the floor.
@@ -24,18 +22,20 @@ protected:
 	void SetUp() override
 	{
 		FCollisionWorldTest::SetUp();
-		// A floor whose top is at Z = 0, from X = -2000 to 2000.
-		SpawnBlock(TEXT("Floor"), FVector(0.f, 0.f, -50.f), FVector(2000.f, 2000.f, 50.f));
+		SpawnLevel();
 	}
+
+	// A floor whose top is at Z = 0, from X = -2000 to 2000.
+	virtual void SpawnLevel() { SpawnBlock(TEXT("Floor"), FVector(0.f, 0.f, -50.f), FVector(2000.f, 2000.f, 50.f)); }
 
 	UBoxComponent* SpawnBlock(const TCHAR* Name, const FVector& Center, const FVector& Extent)
 	{
 		return SpawnShape<UBoxComponent>(Name, Center,
-			[&Extent](UBoxComponent& Box)
-			{
-				Box.InitBoxExtent(Extent);
-				Box.SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
-			});
+		                                 [&Extent](UBoxComponent& Box)
+		                                 {
+			                                 Box.InitBoxExtent(Extent);
+			                                 Box.SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
+		                                 });
 	}
 
 	// A default character (capsule 34 / 88) standing on the floor at X, Y.
@@ -54,7 +54,7 @@ protected:
 		for (int32 Frame = 0; Frame < Frames; ++Frame)
 		{
 			Character->AddMovementInput(Direction, Scale);
-			Step();
+			TickFrames();
 		}
 	}
 
@@ -98,7 +98,7 @@ TEST_F(CharacterMovementTest, ConstructsWithTheEngineDefaults)
 TEST_F(CharacterMovementTest, SettlesOnTheFloorWhileWalking)
 {
 	SpawnCharacter(FVector(0.f, 0.f, 120.f));
-	Step(30);
+	TickFrames(30);
 	EXPECT_TRUE(Movement->IsMovingOnGround());
 	EXPECT_GE(FloorGap(), MinFloorGap);
 	EXPECT_LE(FloorGap(), MaxFloorGap);
@@ -125,16 +125,17 @@ TEST_P(AnalogInputTest, TheInputLengthScalesTheTopSpeed)
 	EXPECT_NEAR(Movement->Velocity.Size(), Case.ExpectedSpeed, 0.5f);
 	EXPECT_NEAR(Movement->Velocity.Z, 0.f, 1e-3f);
 	const FVector Moved = FVector(Location().X, Location().Y, 0.f).GetSafeNormal();
-	EXPECT_TRUE(VectorNear(Moved, Case.Direction.GetSafeNormal(), 1e-3f));
+	EXPECT_VECTOR_NEAR(Moved, FVector(Case.Direction.X, Case.Direction.Y, 0.f).GetSafeNormal(), 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, AnalogInputTest,
-	testing::Values(FAnalogCase{"Full", FVector(1.f, 0.f, 0.f), 1.f, 600.f},
-		FAnalogCase{"FortyPercent", FVector(1.f, 0.f, 0.f), 0.4f, 240.f},
-		FAnalogCase{"ShortVector", FVector(0.f, 0.25f, 0.f), 1.f, 150.f},
-		FAnalogCase{"DiagonalIsClamped", FVector(1.f, 1.f, 0.f), 1.f, 600.f},
-		FAnalogCase{"VerticalInputIsIgnoredOnTheGround", FVector(1.f, 0.f, 1.f), 0.5f, 300.f}),
-	[](const testing::TestParamInfo<FAnalogCase>& Info) { return std::string(Info.param.Name); });
+                         testing::Values(FAnalogCase{"Full", FVector(1.f, 0.f, 0.f), 1.f, 600.f},
+                                         FAnalogCase{"FortyPercent", FVector(1.f, 0.f, 0.f), 0.4f, 240.f},
+                                         FAnalogCase{"ShortVector", FVector(0.f, 0.25f, 0.f), 1.f, 150.f},
+                                         FAnalogCase{"DiagonalIsClamped", FVector(1.f, 1.f, 0.f), 1.f, 600.f},
+                                         FAnalogCase{"VerticalInputIsIgnoredOnTheGround", FVector(1.f, 0.f, 1.f), 0.5f,
+                                                     300.f}),
+                         [](const testing::TestParamInfo<FAnalogCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(CharacterMovementTest, LoweringTheInputSlowsToTheNewTopSpeed)
 {
@@ -149,14 +150,14 @@ TEST_F(CharacterMovementTest, BrakesToAStopWithoutInput)
 	SpawnCharacter();
 	Walk(FVector(1.f, 0.f, 0.f), 1.f, 60);
 	ASSERT_GT(Movement->Velocity.Size(), 590.f);
-	// Friction (8 x 2 per second) and 2048 of braking stop 600 in about 0.11 s.
-	Step(6);
+	// Friction (8 x 2 per second) and 2048 of braking stop 600 in six frames of 1/60 s.
+	TickFrames(5);
 	EXPECT_GT(Movement->Velocity.Size(), 0.f);
-	Step(6);
+	TickFrames(1);
 	EXPECT_EQ(Movement->Velocity.Size(), 0.f);
 	const FVector Stopped = Location();
-	Step(10);
-	EXPECT_TRUE(VectorNear(Location(), Stopped, 1e-3f));
+	TickFrames(10);
+	EXPECT_VECTOR_NEAR(Location(), Stopped, 1e-3f);
 }
 
 TEST_F(CharacterMovementTest, OrientsToMovementAtTheRotationRate)
@@ -184,14 +185,19 @@ TEST_F(CharacterMovementTest, DoesNotTurnWithoutOrientToMovement)
 	EXPECT_NEAR(Character->GetActorRotation().Yaw, 0.f, 1e-3f);
 }
 
-TEST_F(CharacterMovementTest, FallsWhenTheFloorEndsAndLandsBelow)
+// The floor ends at X = 300; a lower one, 200 below, starts there.
+class LedgeMovementTest : public CharacterMovementTest
 {
-	// The floor ends at X = 300 (the fixture's floor is moved out of the way); a lower one starts there.
-	World->DestroyWorld();
-	World = UWorld::CreateWorld(nullptr, FName(TEXT("Ledge")));
-	World->BeginPlay();
-	SpawnBlock(TEXT("Upper"), FVector(-700.f, 0.f, -50.f), FVector(1000.f, 1000.f, 50.f));
-	SpawnBlock(TEXT("Lower"), FVector(1300.f, 0.f, -250.f), FVector(1000.f, 1000.f, 50.f));
+protected:
+	void SpawnLevel() override
+	{
+		SpawnBlock(TEXT("Upper"), FVector(-700.f, 0.f, -50.f), FVector(1000.f, 1000.f, 50.f));
+		SpawnBlock(TEXT("Lower"), FVector(1300.f, 0.f, -250.f), FVector(1000.f, 1000.f, 50.f));
+	}
+};
+
+TEST_F(LedgeMovementTest, FallsWhenTheFloorEndsAndLandsBelow)
+{
 	SpawnCharacter();
 
 	bool bFell = false;
@@ -199,7 +205,7 @@ TEST_F(CharacterMovementTest, FallsWhenTheFloorEndsAndLandsBelow)
 	for (int32 Frame = 0; Frame < 180 && !(bFell && Movement->IsMovingOnGround()); ++Frame)
 	{
 		Character->AddMovementInput(FVector(1.f, 0.f, 0.f));
-		Step();
+		TickFrames();
 		if (Movement->IsFalling())
 		{
 			bFell = true;
@@ -232,16 +238,16 @@ TEST_P(GravityScaleTest, FreeFallFollowsTheScaledGravity)
 	Movement->GravityScale = GetParam().GravityScale;
 	Movement->SetMovementMode(MOVE_Falling);
 	const float StartZ = Location().Z;
-	Step(60);
+	TickFrames(60);
 	// Half of g t squared after one second.
 	EXPECT_NEAR(StartZ - Location().Z, GetParam().ExpectedDrop, 0.5f);
 	EXPECT_NEAR(Movement->Velocity.Z, -2.f * GetParam().ExpectedDrop, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GravityScaleTest,
-	testing::Values(FGravityCase{"Normal", 1.f, 490.f}, FGravityCase{"Half", 0.5f, 245.f},
-		FGravityCase{"None", 0.f, 0.f}),
-	[](const testing::TestParamInfo<FGravityCase>& Info) { return std::string(Info.param.Name); });
+                         testing::Values(FGravityCase{"Normal", 1.f, 490.f}, FGravityCase{"Half", 0.5f, 245.f},
+                                         FGravityCase{"None", 0.f, 0.f}),
+                         [](const testing::TestParamInfo<FGravityCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(CharacterMovementTest, FlyingKeepsItsAltitudeAndDrifts)
 {
@@ -250,7 +256,7 @@ TEST_F(CharacterMovementTest, FlyingKeepsItsAltitudeAndDrifts)
 	Movement->SetMovementMode(MOVE_Flying);
 	Movement->Velocity = FVector(600.f, 0.f, 0.f);
 
-	Step(60);
+	TickFrames(60);
 	EXPECT_TRUE(Movement->IsFlying());
 	EXPECT_NEAR(Location().Z, 500.f, 1e-3f);
 	// Fluid friction slows the drift; nothing stops it outright.
@@ -266,32 +272,32 @@ TEST_F(CharacterMovementTest, FlyingKeepsItsAltitudeAndDrifts)
 TEST_F(CharacterMovementTest, ALiftedCharacterSnapsBackWhenItWalksAgain)
 {
 	SpawnCharacter();
-	Step(5);
+	TickFrames(5);
 	const float GroundZ = Location().Z;
 
-	Movement->MoveUpdatedComponent(
-		FVector(0.f, 0.f, 5.f), Character->GetActorQuat(), false, nullptr, ETeleportType::TeleportPhysics);
+	Movement->MoveUpdatedComponent(FVector(0.f, 0.f, 5.f), Character->GetActorQuat(), false, nullptr,
+	                               ETeleportType::TeleportPhysics);
 	Movement->SetMovementMode(MOVE_Flying);
 	EXPECT_NEAR(Location().Z, GroundZ + 5.f, 1e-3f);
-	Step(10);
+	TickFrames(10);
 	EXPECT_NEAR(Location().Z, GroundZ + 5.f, 1e-3f);
 
 	Movement->SetMovementMode(MOVE_Walking);
 	EXPECT_NEAR(Location().Z, GroundZ, 0.3f);
-	Step(1);
+	TickFrames(1);
 	EXPECT_TRUE(Movement->IsMovingOnGround());
 }
 
 TEST_F(CharacterMovementTest, TheLiftIgnoresWhatIsAbove)
 {
 	SpawnCharacter();
-	Step(5);
+	TickFrames(5);
 	const float GroundZ = Location().Z;
 	// A ceiling 1 unit above the capsule's top.
 	SpawnBlock(TEXT("Ceiling"), FVector(0.f, 0.f, GroundZ + 88.f + 1.f + 50.f), FVector(200.f, 200.f, 50.f));
 
-	Movement->MoveUpdatedComponent(
-		FVector(0.f, 0.f, 5.f), Character->GetActorQuat(), false, nullptr, ETeleportType::TeleportPhysics);
+	Movement->MoveUpdatedComponent(FVector(0.f, 0.f, 5.f), Character->GetActorQuat(), false, nullptr,
+	                               ETeleportType::TeleportPhysics);
 	EXPECT_NEAR(Location().Z, GroundZ + 5.f, 1e-3f);
 }
 
@@ -299,7 +305,7 @@ TEST_F(CharacterMovementTest, MoveUpdatedComponentStopsAtTheBlockWithoutSliding)
 {
 	SpawnCharacter();
 	UBoxComponent* Wall = SpawnBlock(TEXT("Wall"), FVector(250.f, 0.f, 100.f), FVector(50.f, 1000.f, 100.f));
-	Step(2);
+	TickFrames(2);
 	const FVector Start = Location();
 
 	FHitResult Hit;
@@ -311,31 +317,31 @@ TEST_F(CharacterMovementTest, MoveUpdatedComponentStopsAtTheBlockWithoutSliding)
 	const FVector Moved = Location() - Start;
 	EXPECT_NEAR(Moved.X, Moved.Y, 1e-3f);
 	EXPECT_NEAR(Location().X, 200.f - 34.f, 0.2f);
-	EXPECT_EQ(Recorder(Wall)->CountEvents(TEXT("Hit Hero")), 1);
+	EXPECT_EQ(EventsOf(Wall)->CountEvents(TEXT("Hit Hero")), 1);
 
 	// Once in contact, a move into the wall goes nowhere and reports the hit again.
 	const FVector AtWall = Location();
 	Movement->MoveUpdatedComponent(FVector(50.f, 50.f, 0.f), Character->GetActorQuat(), true, &Hit);
 	EXPECT_TRUE(Hit.bBlockingHit);
-	EXPECT_TRUE(VectorNear(Location(), AtWall, 0.01f));
+	EXPECT_VECTOR_NEAR(Location(), AtWall, 0.01f);
 }
 
 TEST_F(CharacterMovementTest, MoveUpdatedComponentDoesNotResolveAPenetration)
 {
 	SpawnCharacter();
-	Step(2);
+	TickFrames(2);
 	SpawnBlock(TEXT("Crate"), Location() + FVector(40.f, 0.f, 0.f), FVector(20.f, 20.f, 20.f));
 	const FVector Start = Location();
 
 	FHitResult Hit;
 	Movement->MoveUpdatedComponent(FVector(50.f, 0.f, 0.f), Character->GetActorQuat(), true, &Hit);
 	EXPECT_TRUE(Hit.bStartPenetrating);
-	EXPECT_TRUE(VectorNear(Location(), Start, 1e-3f));
+	EXPECT_VECTOR_NEAR(Location(), Start, 1e-3f);
 
 	// The safe move pushes out first, then moves.
 	Movement->SafeMoveUpdatedComponent(FVector(0.f, 50.f, 0.f), Character->GetActorQuat(), true, Hit);
 	EXPECT_FALSE(Hit.bStartPenetrating);
-	EXPECT_FALSE(VectorNear(Location(), Start, 1.f));
+	EXPECT_FALSE(Location().Equals(Start, 1.f));
 }
 
 TEST_F(CharacterMovementTest, WalkingIntoAWallSlidesAlongItAndReportsHits)
@@ -347,7 +353,7 @@ TEST_F(CharacterMovementTest, WalkingIntoAWallSlidesAlongItAndReportsHits)
 	EXPECT_NEAR(Location().X, 200.f - 34.f, 0.5f);
 	EXPECT_GT(Location().Y, 400.f);
 	EXPECT_TRUE(Movement->IsMovingOnGround());
-	EXPECT_GT(Recorder(Wall)->CountEvents(TEXT("Hit Hero")), 0);
+	EXPECT_GT(EventsOf(Wall)->CountEvents(TEXT("Hit Hero")), 0);
 }
 
 TEST_F(CharacterMovementTest, ClimbsLowStepsButNotWalls)
@@ -360,7 +366,7 @@ TEST_F(CharacterMovementTest, ClimbsLowStepsButNotWalls)
 	for (int32 Frame = 0; Frame < 60 && Location().X < 300.f; ++Frame)
 	{
 		Character->AddMovementInput(FVector(1.f, 0.f, 0.f));
-		Step();
+		TickFrames();
 		HighestZ = FMath::Max(HighestZ, Location().Z);
 	}
 	EXPECT_GE(Location().X, 300.f);
@@ -374,17 +380,17 @@ TEST_F(CharacterMovementTest, ClimbsLowStepsButNotWalls)
 TEST_F(CharacterMovementTest, JumpsAndLands)
 {
 	SpawnCharacter();
-	Step(5);
+	TickFrames(5);
 	const float GroundZ = Location().Z;
 	Character->Jump();
-	Step();
+	TickFrames();
 	EXPECT_TRUE(Movement->IsFalling());
 	EXPECT_FALSE(Character->bPressedJump);
 
 	float Apex = GroundZ;
 	for (int32 Frame = 0; Frame < 120 && Movement->IsFalling(); ++Frame)
 	{
-		Step();
+		TickFrames();
 		Apex = FMath::Max(Apex, Location().Z);
 	}
 	// 420 up against 980 of gravity: about 90 units high.

@@ -95,3 +95,8 @@ std::string FGeneratedNames::LinkFunction(std::string_view Suffix)
 {
 	return "EmptyLinkFunctionForGeneratedCode" + std::string(Suffix);
 }
+
+std::string FGeneratedNames::HeaderLinkFunction(std::string_view HeaderBaseName, std::string_view ModuleName)
+{
+	return HeaderBaseName == ModuleName ? LinkFunction(std::string(HeaderBaseName) + "_h") : LinkFunction(HeaderBaseName);
+}

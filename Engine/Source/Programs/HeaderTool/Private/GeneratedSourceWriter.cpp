@@ -84,7 +84,7 @@ void FGeneratedSourceWriter::WritePreamble()
 	Writer.Line();
 	Writer.Line("using namespace UE4CodeGen_Private;");
 	Writer.Line();
-	Writer.Line("void " + FGeneratedNames::LinkFunction(Header.BaseName) + "() {}");
+	Writer.Line("void " + FGeneratedNames::HeaderLinkFunction(Header.BaseName, Module.Name) + "() {}");
 	Writer.Line();
 }
 

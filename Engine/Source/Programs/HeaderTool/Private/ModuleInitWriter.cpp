@@ -18,7 +18,7 @@ std::string FModuleInitWriter::Write() const
 	Writer.Line();
 	for (const FParsedHeader& Header : Headers)
 	{
-		Writer.Line("extern void " + FGeneratedNames::LinkFunction(Header.BaseName) + "();");
+		Writer.Line("extern void " + FGeneratedNames::HeaderLinkFunction(Header.BaseName, Module.Name) + "();");
 	}
 	WritePackage(Writer);
 	Writer.Line();
@@ -26,7 +26,7 @@ std::string FModuleInitWriter::Write() const
 	Writer.Line("{");
 	for (const FParsedHeader& Header : Headers)
 	{
-		Writer.Line("\t" + FGeneratedNames::LinkFunction(Header.BaseName) + "();");
+		Writer.Line("\t" + FGeneratedNames::HeaderLinkFunction(Header.BaseName, Module.Name) + "();");
 	}
 	Writer.Line("}");
 	return Writer.GetText();

@@ -31,4 +31,7 @@ public:
 	static std::string EventName(std::string_view OwnerCppName, std::string_view Function);
 	static std::string PackageConstruct(std::string_view PackageName);
 	static std::string LinkFunction(std::string_view Suffix);
+	// A generated file's link function; "_h" is appended for a header named like its module
+	// (Engine.h in Engine), whose plain name is the module's link function.
+	static std::string HeaderLinkFunction(std::string_view HeaderBaseName, std::string_view ModuleName);
 };

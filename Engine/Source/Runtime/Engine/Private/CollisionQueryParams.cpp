@@ -8,7 +8,7 @@ FCollisionResponseParams FCollisionResponseParams::DefaultResponseParam;
 FCollisionObjectQueryParams FCollisionObjectQueryParams::DefaultObjectQueryParam;
 
 FCollisionQueryParams::FCollisionQueryParams(FName InTraceTag, bool bInTraceComplex, const AActor* InIgnoreActor)
-	: TraceTag(InTraceTag), bTraceComplex(bInTraceComplex)
+    : TraceTag(InTraceTag), bTraceComplex(bInTraceComplex)
 {
 	AddIgnoredActor(InIgnoreActor);
 }

@@ -38,7 +38,7 @@ bool FCollisionShape::IsNearlyZero() const
 	{
 		case ECollisionShape::Box:
 			return Dimensions[0] <= KINDA_SMALL_NUMBER && Dimensions[1] <= KINDA_SMALL_NUMBER &&
-				Dimensions[2] <= KINDA_SMALL_NUMBER;
+			       Dimensions[2] <= KINDA_SMALL_NUMBER;
 		case ECollisionShape::Sphere:
 		case ECollisionShape::Capsule:
 			return Dimensions[0] <= KINDA_SMALL_NUMBER;
@@ -67,5 +67,5 @@ FVector FCollisionShape::GetExtent() const
 bool FCollisionShape::operator==(const FCollisionShape& Other) const
 {
 	return ShapeType == Other.ShapeType && Dimensions[0] == Other.Dimensions[0] &&
-		Dimensions[1] == Other.Dimensions[1] && Dimensions[2] == Other.Dimensions[2];
+	       Dimensions[1] == Other.Dimensions[1] && Dimensions[2] == Other.Dimensions[2];
 }

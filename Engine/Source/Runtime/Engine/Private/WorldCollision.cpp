@@ -8,7 +8,7 @@
 namespace
 {
 FCollisionQueryFilter MakeChannelFilter(ECollisionChannel TraceChannel, const FCollisionQueryParams& Params,
-	const FCollisionResponseParams& ResponseParam)
+                                        const FCollisionResponseParams& ResponseParam)
 {
 	FCollisionQueryFilter Filter;
 	Filter.Channel = TraceChannel;
@@ -29,8 +29,8 @@ UPrimitiveComponent* FOverlapResult::GetComponent() const
 }
 
 bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End,
-	ECollisionChannel TraceChannel, const FCollisionQueryParams& Params,
-	const FCollisionResponseParams& ResponseParam) const
+                                      ECollisionChannel TraceChannel, const FCollisionQueryParams& Params,
+                                      const FCollisionResponseParams& ResponseParam) const
 {
 	OutHit = FHitResult();
 	const FPhysScene* Scene = GetPhysicsScene();
@@ -38,8 +38,9 @@ bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, 
 }
 
 bool UWorld::SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
-	ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params,
-	const FCollisionResponseParams& ResponseParam) const
+                                  ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+                                  const FCollisionQueryParams& Params,
+                                  const FCollisionResponseParams& ResponseParam) const
 {
 	OutHit = FHitResult();
 	const FPhysScene* Scene = GetPhysicsScene();
@@ -56,8 +57,9 @@ bool UWorld::SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, cons
 }
 
 bool UWorld::OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot,
-	ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params,
-	const FCollisionResponseParams& ResponseParam) const
+                                   ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+                                   const FCollisionQueryParams& Params,
+                                   const FCollisionResponseParams& ResponseParam) const
 {
 	OutOverlaps.Reset();
 	const FPhysScene* Scene = GetPhysicsScene();
@@ -67,7 +69,7 @@ bool UWorld::OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FV
 	}
 	Scene->OverlapMulti(OutOverlaps, CollisionShape, Pos, Rot, MakeChannelFilter(TraceChannel, Params, ResponseParam));
 	OutOverlaps.RemoveAll([&Params](const FOverlapResult& Overlap)
-		{ return Overlap.bBlockingHit ? Params.bIgnoreBlocks : Params.bIgnoreTouches; });
+	                      { return Overlap.bBlockingHit ? Params.bIgnoreBlocks : Params.bIgnoreTouches; });
 	for (const FOverlapResult& Overlap : OutOverlaps)
 	{
 		if (Overlap.bBlockingHit)

@@ -27,7 +27,8 @@ struct ENGINE_API FCollisionQueryParams
 	bool bIgnoreTouches = false;
 
 	FCollisionQueryParams() = default;
-	explicit FCollisionQueryParams(FName InTraceTag, bool bInTraceComplex = false, const AActor* InIgnoreActor = nullptr);
+	explicit FCollisionQueryParams(FName InTraceTag, bool bInTraceComplex = false,
+	                               const AActor* InIgnoreActor = nullptr);
 
 	void AddIgnoredActor(const AActor* InIgnoreActor);
 	void AddIgnoredActors(const TArray<AActor*>& InIgnoreActors);
@@ -55,11 +56,12 @@ struct ENGINE_API FCollisionResponseParams
 {
 	FCollisionResponseContainer CollisionResponse;
 
-	explicit FCollisionResponseParams(ECollisionResponse DefaultResponse = ECR_Block) : CollisionResponse(DefaultResponse)
+	explicit FCollisionResponseParams(ECollisionResponse DefaultResponse = ECR_Block)
+	    : CollisionResponse(DefaultResponse)
 	{
 	}
 	explicit FCollisionResponseParams(const FCollisionResponseContainer& ResponseContainer)
-		: CollisionResponse(ResponseContainer)
+	    : CollisionResponse(ResponseContainer)
 	{
 	}
 
@@ -82,7 +84,10 @@ struct ENGINE_API FCollisionObjectQueryParams
 	explicit FCollisionObjectQueryParams(ECollisionChannel QueryChannel) { AddObjectTypesToQuery(QueryChannel); }
 	explicit FCollisionObjectQueryParams(InitType QueryType);
 
-	void AddObjectTypesToQuery(ECollisionChannel QueryChannel) { ObjectTypesToQuery |= GetCollisionChannelBit(QueryChannel); }
+	void AddObjectTypesToQuery(ECollisionChannel QueryChannel)
+	{
+		ObjectTypesToQuery |= GetCollisionChannelBit(QueryChannel);
+	}
 	void RemoveObjectTypesToQuery(ECollisionChannel QueryChannel)
 	{
 		ObjectTypesToQuery &= ~GetCollisionChannelBit(QueryChannel);

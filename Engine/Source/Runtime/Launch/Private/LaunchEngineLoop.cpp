@@ -68,7 +68,7 @@ bool FEngineLoop::LoadProjectModules(FString& OutError)
 				TEXT("module '%s' named by %s could not be loaded"), *ModuleName.ToString(), *GetProjectFileName());
 			return false;
 		}
-		UE_LOG(LogLaunch, Log, TEXT("Loaded module %s"), *ModuleName.ToString());
+		UE_LOG(LogLaunch, Verbose, TEXT("Loaded module %s"), *ModuleName.ToString());
 	}
 	// Modules linked into the program queued their reflection data at static initialisation; a
 	// module may still add some when it starts up.
@@ -157,7 +157,7 @@ bool FEngineLoop::LoadMap(FString& OutError)
 		return false;
 	}
 	World->BeginPlay();
-	UE_LOG(LogLaunch, Log, TEXT("Playing %s"), *MapPath);
+	UE_LOG(LogLaunch, Verbose, TEXT("Playing %s"), *MapPath);
 	return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Engine/Level.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
 
@@ -49,8 +50,13 @@ void FRunConsoleReport::Print(const FRunRecord& Record) const
 
 void FRunConsoleReport::PrintPawns(const UWorld* World) const
 {
-	for (const APawn* Pawn : World->GetPawns())
+	for (AActor* Actor : World->PersistentLevel->Actors)
 	{
+		const APawn* Pawn = Cast<APawn>(Actor);
+		if (!Pawn || Pawn->IsPendingKillPending())
+		{
+			continue;
+		}
 		const FVector Location = Pawn->GetActorLocation();
 		const FRotator Rotation = Pawn->GetActorRotation();
 		PrintLine(World->GetTimeSeconds(),

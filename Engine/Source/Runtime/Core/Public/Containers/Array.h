@@ -329,16 +329,17 @@ public:
 	template <typename... ArgsType>
 	ElementType& Emplace_GetRef(ArgsType&&... Args)
 	{
-		return Data[Emplace(Forward<ArgsType>(Args)...)];
+		const int32 Index = Emplace(Forward<ArgsType>(Args)...);
+		return Data[Index];
 	}
 
 	int32 Add(const ElementType& Item) { return Emplace(Item); }
 
 	int32 Add(ElementType&& Item) { return Emplace(MoveTemp(Item)); }
 
-	ElementType& Add_GetRef(const ElementType& Item) { return Data[Emplace(Item)]; }
+	ElementType& Add_GetRef(const ElementType& Item) { return Emplace_GetRef(Item); }
 
-	ElementType& Add_GetRef(ElementType&& Item) { return Data[Emplace(MoveTemp(Item))]; }
+	ElementType& Add_GetRef(ElementType&& Item) { return Emplace_GetRef(MoveTemp(Item)); }
 
 	void Push(const ElementType& Item) { Emplace(Item); }
 
@@ -367,7 +368,12 @@ public:
 		return Index;
 	}
 
-	ElementType& AddDefaulted_GetRef() { return Data[AddDefaulted()]; }
+	ElementType& AddDefaulted_GetRef()
+	{
+		// Data is read after the call: the call may move the elements.
+		const int32 Index = AddDefaulted();
+		return Data[Index];
+	}
 
 	// Zero-fills the new elements of trivial types; other types are value-initialised, since an
 	// all-zero object of such a type need not be a valid one.

@@ -55,6 +55,18 @@ public:
 
 	friend uint32 GetTypeHash(const TSubclassOf& Ref) { return GetTypeHash(Ref.Class); }
 
+	template <class T>
+	friend bool operator==(const TSubclassOf<T>& A, const TSubclassOf<T>& B);
+
 private:
 	UClass* Class = nullptr;
 };
+
+// Two references compare the classes they hold, which needs no complete TClass (reflected copies of
+// a TSubclassOf member compile where TClass is only declared). A template, so that comparisons
+// with a UClass* or nullptr still go through the conversion.
+template <class T>
+bool operator==(const TSubclassOf<T>& A, const TSubclassOf<T>& B)
+{
+	return A.Class == B.Class;
+}

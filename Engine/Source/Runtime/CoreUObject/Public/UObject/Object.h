@@ -74,6 +74,13 @@ public:
 		return static_cast<TReturnType*>(CreateDefaultSubobjectInternal(SubobjectName, TReturnType::StaticClass(),
 		                                                                TReturnType::StaticClass(), true, bTransient));
 	}
+	// As CreateDefaultSubobject, but a derived class may refuse it (DoNotCreateDefaultSubobject): then null.
+	template <class TReturnType>
+	TReturnType* CreateOptionalDefaultSubobject(FName SubobjectName, bool bTransient = false)
+	{
+		return static_cast<TReturnType*>(CreateDefaultSubobjectInternal(SubobjectName, TReturnType::StaticClass(),
+		                                                                TReturnType::StaticClass(), false, bTransient));
+	}
 
 private:
 	UObject* CreateDefaultSubobjectInternal(FName SubobjectName, UClass* ReturnType, UClass* ClassToCreateByDefault,

@@ -19,7 +19,8 @@ void UBoxComponent::SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps)
 FVector UBoxComponent::GetScaledBoxExtent() const
 {
 	const FVector Scale = GetComponentScale();
-	return FVector(BoxExtent.X * FMath::Abs(Scale.X), BoxExtent.Y * FMath::Abs(Scale.Y), BoxExtent.Z * FMath::Abs(Scale.Z));
+	return FVector(BoxExtent.X * FMath::Abs(Scale.X), BoxExtent.Y * FMath::Abs(Scale.Y),
+	               BoxExtent.Z * FMath::Abs(Scale.Z));
 }
 
 FVector UBoxComponent::GetUnscaledBoxExtent() const
@@ -30,5 +31,6 @@ FVector UBoxComponent::GetUnscaledBoxExtent() const
 FCollisionShape UBoxComponent::GetCollisionShape(float Inflation) const
 {
 	const FVector Extent = GetScaledBoxExtent() + FVector(Inflation, Inflation, Inflation);
-	return FCollisionShape::MakeBox(FVector(FMath::Max(0.f, Extent.X), FMath::Max(0.f, Extent.Y), FMath::Max(0.f, Extent.Z)));
+	return FCollisionShape::MakeBox(
+	    FVector(FMath::Max(0.f, Extent.X), FMath::Max(0.f, Extent.Y), FMath::Max(0.f, Extent.Z)));
 }

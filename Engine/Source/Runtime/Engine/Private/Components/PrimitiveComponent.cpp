@@ -42,7 +42,7 @@ void DispatchHitTo(UPrimitiveComponent* MyComp, UPrimitiveComponent* OtherComp, 
 	if (IsValid(MyActor))
 	{
 		MyActor->NotifyHit(MyComp, OtherActor, OtherComp, bSelfMoved, Hit.ImpactPoint, Hit.ImpactNormal,
-			FVector::ZeroVector, Hit);
+		                   FVector::ZeroVector, Hit);
 	}
 	if (IsValid(MyComp))
 	{
@@ -78,8 +78,9 @@ void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName)
 {
 	if (!BodyInstance.ApplyProfile(InCollisionProfileName))
 	{
-		UE_LOG(LogCollision, Warning, TEXT("SetCollisionProfileName: unknown collision profile '%s' on %s; settings unchanged"),
-			*InCollisionProfileName.ToString(), *GetPathName());
+		UE_LOG(LogCollision, Warning,
+		       TEXT("SetCollisionProfileName: unknown collision profile '%s' on %s; settings unchanged"),
+		       *InCollisionProfileName.ToString(), *GetPathName());
 		return;
 	}
 	OnCollisionSettingsChanged();
@@ -126,7 +127,8 @@ void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channe
 {
 	if (BodyInstance.ResponseToChannels.SetResponse(Channel, NewResponse))
 	{
-		BodyInstance.CollisionProfileName = BodyInstance.AppliedProfileName = UCollisionProfile::CustomCollisionProfileName;
+		BodyInstance.CollisionProfileName = BodyInstance.AppliedProfileName =
+		    UCollisionProfile::CustomCollisionProfileName;
 		OnCollisionSettingsChanged();
 	}
 }
@@ -135,7 +137,8 @@ void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse N
 {
 	if (BodyInstance.ResponseToChannels.SetAllChannels(NewResponse))
 	{
-		BodyInstance.CollisionProfileName = BodyInstance.AppliedProfileName = UCollisionProfile::CustomCollisionProfileName;
+		BodyInstance.CollisionProfileName = BodyInstance.AppliedProfileName =
+		    UCollisionProfile::CustomCollisionProfileName;
 		OnCollisionSettingsChanged();
 	}
 }
@@ -145,7 +148,8 @@ void UPrimitiveComponent::SetCollisionResponseToChannels(const FCollisionRespons
 	if (BodyInstance.ResponseToChannels != NewResponses)
 	{
 		BodyInstance.ResponseToChannels = NewResponses;
-		BodyInstance.CollisionProfileName = BodyInstance.AppliedProfileName = UCollisionProfile::CustomCollisionProfileName;
+		BodyInstance.CollisionProfileName = BodyInstance.AppliedProfileName =
+		    UCollisionProfile::CustomCollisionProfileName;
 		OnCollisionSettingsChanged();
 	}
 }
@@ -234,7 +238,7 @@ bool UPrimitiveComponent::IsOverlappingActor(const AActor* Other) const
 bool UPrimitiveComponent::ShouldOverlap(const UPrimitiveComponent* Other) const
 {
 	return Other && Other != this && IsValid(Other) && Other->bGenerateOverlapEvents &&
-		(!GetOwner() || Other->GetOwner() != GetOwner()) && GetPairResponse(this, Other) == ECR_Overlap;
+	       (!GetOwner() || Other->GetOwner() != GetOwner()) && GetPairResponse(this, Other) == ECR_Overlap;
 }
 
 void UPrimitiveComponent::UpdateOverlaps()
@@ -341,14 +345,19 @@ void UPrimitiveComponent::BeginComponentOverlap(UPrimitiveComponent* Other, bool
 	}
 
 	// A handler may end the overlap (destroying or moving either side): what follows is then not sent.
-	const auto StillOverlapping = [this, Other]() { return FindOverlapIndex(Other) != INDEX_NONE; };
+	const auto StillOverlapping = [this, Other]()
+	{
+		return FindOverlapIndex(Other) != INDEX_NONE;
+	};
 	if (IsValid(this))
 	{
-		OnComponentBeginOverlap.Broadcast(this, OtherActor, Other, OtherInfo.GetBodyIndex(), false, OtherInfo.OverlapInfo);
+		OnComponentBeginOverlap.Broadcast(this, OtherActor, Other, OtherInfo.GetBodyIndex(), false,
+		                                  OtherInfo.OverlapInfo);
 	}
 	if (IsValid(Other) && StillOverlapping())
 	{
-		Other->OnComponentBeginOverlap.Broadcast(Other, MyActor, this, MyInfo.GetBodyIndex(), false, MyInfo.OverlapInfo);
+		Other->OnComponentBeginOverlap.Broadcast(Other, MyActor, this, MyInfo.GetBodyIndex(), false,
+		                                         MyInfo.OverlapInfo);
 	}
 	if (bNewActorOverlap && StillOverlapping())
 	{
@@ -418,7 +427,7 @@ bool UPrimitiveComponent::HasValidPhysicsBody() const
 ECollisionResponse UPrimitiveComponent::GetPairResponse(const UPrimitiveComponent* A, const UPrimitiveComponent* B)
 {
 	return FMath::Min(A->GetCollisionResponseToChannel(B->GetCollisionObjectType()),
-		B->GetCollisionResponseToChannel(A->GetCollisionObjectType()));
+	                  B->GetCollisionResponseToChannel(A->GetCollisionObjectType()));
 }
 
 FPhysScene* UPrimitiveComponent::GetPhysicsScene() const
@@ -474,7 +483,7 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
 }
 
 bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep,
-	FHitResult* OutHit, EMoveComponentFlags MoveFlags, ETeleportType Teleport)
+                                            FHitResult* OutHit, EMoveComponentFlags MoveFlags, ETeleportType Teleport)
 {
 	FPhysScene* Scene = GetPhysicsScene();
 	const FVector TraceStart = GetComponentLocation();
@@ -484,11 +493,11 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 	bool bBlocked = false;
 	FVector ActualDelta = Delta;
 	if (bSweep && Scene && IsRegistered() && IsQueryCollisionEnabled() && HasValidPhysicsBody() &&
-		!Delta.IsNearlyZero())
+	    !Delta.IsNearlyZero())
 	{
 		const bool bAllowMovingOut = !(MoveFlags & MOVECOMP_NeverIgnoreBlockingOverlaps);
-		bBlocked = Scene->SweepSingle(
-			BlockingHit, GetCollisionShape(), GetComponentQuat(), TraceStart, TraceEnd, GetMoveQueryFilter(), bAllowMovingOut);
+		bBlocked = Scene->SweepSingle(BlockingHit, GetCollisionShape(), GetComponentQuat(), TraceStart, TraceEnd,
+		                              GetMoveQueryFilter(), bAllowMovingOut);
 		if (bBlocked)
 		{
 			ActualDelta = BlockingHit.Location - TraceStart;
@@ -556,7 +565,7 @@ void UPrimitiveComponent::ApplyPendingProfile()
 	if (!BodyInstance.ApplyProfile(Requested))
 	{
 		UE_LOG(LogCollision, Warning, TEXT("%s: unknown collision profile '%s'; keeping '%s'"), *GetPathName(),
-			*Requested.ToString(), *BodyInstance.AppliedProfileName.ToString());
+		       *Requested.ToString(), *BodyInstance.AppliedProfileName.ToString());
 		BodyInstance.CollisionProfileName = BodyInstance.AppliedProfileName;
 	}
 }

@@ -19,7 +19,8 @@ struct FResponseOverride
 };
 
 FCollisionResponseTemplate MakeProfile(const TCHAR* Name, ECollisionEnabled Enabled, ECollisionChannel ObjectType,
-	ECollisionResponse AllChannels, std::initializer_list<FResponseOverride> Overrides = {})
+                                       ECollisionResponse AllChannels,
+                                       std::initializer_list<FResponseOverride> Overrides = {})
 {
 	FCollisionResponseTemplate Template;
 	Template.Name = FName(Name);
@@ -38,22 +39,22 @@ const TArray<FCollisionResponseTemplate>& GetProfiles()
 {
 	using ECE = ECollisionEnabled;
 	static const TArray<FCollisionResponseTemplate> Profiles = {
-		MakeProfile(TEXT("NoCollision"), ECE::NoCollision, ECC_WorldStatic, ECR_Ignore),
-		MakeProfile(TEXT("BlockAll"), ECE::QueryAndPhysics, ECC_WorldStatic, ECR_Block),
-		MakeProfile(TEXT("OverlapAll"), ECE::QueryOnly, ECC_WorldStatic, ECR_Overlap),
-		MakeProfile(TEXT("BlockAllDynamic"), ECE::QueryAndPhysics, ECC_WorldDynamic, ECR_Block),
-		MakeProfile(TEXT("OverlapAllDynamic"), ECE::QueryOnly, ECC_WorldDynamic, ECR_Overlap),
-		MakeProfile(TEXT("IgnoreOnlyPawn"), ECE::QueryOnly, ECC_WorldDynamic, ECR_Block,
-			{{ECC_Pawn, ECR_Ignore}, {ECC_Vehicle, ECR_Ignore}}),
-		MakeProfile(TEXT("OverlapOnlyPawn"), ECE::QueryOnly, ECC_WorldDynamic, ECR_Ignore,
-			{{ECC_Pawn, ECR_Overlap}, {ECC_Vehicle, ECR_Overlap}, {ECC_Camera, ECR_Overlap}}),
-		MakeProfile(TEXT("Pawn"), ECE::QueryAndPhysics, ECC_Pawn, ECR_Block, {{ECC_Visibility, ECR_Ignore}}),
-		MakeProfile(TEXT("Spectator"), ECE::QueryOnly, ECC_Pawn, ECR_Ignore, {{ECC_WorldStatic, ECR_Block}}),
-		MakeProfile(TEXT("CharacterMesh"), ECE::QueryOnly, ECC_Pawn, ECR_Block,
-			{{ECC_Pawn, ECR_Ignore}, {ECC_Vehicle, ECR_Ignore}}),
-		MakeProfile(TEXT("PhysicsActor"), ECE::QueryAndPhysics, ECC_PhysicsBody, ECR_Block),
-		MakeProfile(TEXT("Trigger"), ECE::QueryOnly, ECC_WorldDynamic, ECR_Overlap, {{ECC_Visibility, ECR_Ignore}}),
-		MakeProfile(TEXT("Vehicle"), ECE::QueryAndPhysics, ECC_Vehicle, ECR_Block),
+	    MakeProfile(TEXT("NoCollision"), ECE::NoCollision, ECC_WorldStatic, ECR_Ignore),
+	    MakeProfile(TEXT("BlockAll"), ECE::QueryAndPhysics, ECC_WorldStatic, ECR_Block),
+	    MakeProfile(TEXT("OverlapAll"), ECE::QueryOnly, ECC_WorldStatic, ECR_Overlap),
+	    MakeProfile(TEXT("BlockAllDynamic"), ECE::QueryAndPhysics, ECC_WorldDynamic, ECR_Block),
+	    MakeProfile(TEXT("OverlapAllDynamic"), ECE::QueryOnly, ECC_WorldDynamic, ECR_Overlap),
+	    MakeProfile(TEXT("IgnoreOnlyPawn"), ECE::QueryOnly, ECC_WorldDynamic, ECR_Block,
+	                {{ECC_Pawn, ECR_Ignore}, {ECC_Vehicle, ECR_Ignore}}),
+	    MakeProfile(TEXT("OverlapOnlyPawn"), ECE::QueryOnly, ECC_WorldDynamic, ECR_Ignore,
+	                {{ECC_Pawn, ECR_Overlap}, {ECC_Vehicle, ECR_Overlap}, {ECC_Camera, ECR_Overlap}}),
+	    MakeProfile(TEXT("Pawn"), ECE::QueryAndPhysics, ECC_Pawn, ECR_Block, {{ECC_Visibility, ECR_Ignore}}),
+	    MakeProfile(TEXT("Spectator"), ECE::QueryOnly, ECC_Pawn, ECR_Ignore, {{ECC_WorldStatic, ECR_Block}}),
+	    MakeProfile(TEXT("CharacterMesh"), ECE::QueryOnly, ECC_Pawn, ECR_Block,
+	                {{ECC_Pawn, ECR_Ignore}, {ECC_Vehicle, ECR_Ignore}}),
+	    MakeProfile(TEXT("PhysicsActor"), ECE::QueryAndPhysics, ECC_PhysicsBody, ECR_Block),
+	    MakeProfile(TEXT("Trigger"), ECE::QueryOnly, ECC_WorldDynamic, ECR_Overlap, {{ECC_Visibility, ECR_Ignore}}),
+	    MakeProfile(TEXT("Vehicle"), ECE::QueryAndPhysics, ECC_Vehicle, ECR_Block),
 	};
 	return Profiles;
 }

@@ -5,16 +5,15 @@
 
 FAttachmentTransformRules FAttachmentTransformRules::KeepRelativeTransform(EAttachmentRule::KeepRelative, false);
 FAttachmentTransformRules FAttachmentTransformRules::KeepWorldTransform(EAttachmentRule::KeepWorld, false);
-FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetNotIncludingScale(
-	EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget, EAttachmentRule::KeepWorld, false);
+FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetNotIncludingScale(EAttachmentRule::SnapToTarget,
+                                                                                   EAttachmentRule::SnapToTarget,
+                                                                                   EAttachmentRule::KeepWorld, false);
 FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetIncludingScale(EAttachmentRule::SnapToTarget, false);
 
 FDetachmentTransformRules FDetachmentTransformRules::KeepRelativeTransform(EDetachmentRule::KeepRelative, true);
 FDetachmentTransformRules FDetachmentTransformRules::KeepWorldTransform(EDetachmentRule::KeepWorld, true);
 
-FCollisionResponseContainer::FCollisionResponseContainer() : FCollisionResponseContainer(ECR_Block)
-{
-}
+FCollisionResponseContainer::FCollisionResponseContainer() : FCollisionResponseContainer(ECR_Block) {}
 
 FCollisionResponseContainer::FCollisionResponseContainer(ECollisionResponse DefaultResponse)
 {
@@ -63,8 +62,8 @@ ECollisionResponse FCollisionResponseContainer::GetResponse(ECollisionChannel Ch
 	return Index >= 0 && Index < int32(ECC_MAX) ? EnumArray[Index] : ECR_Ignore;
 }
 
-FCollisionResponseContainer FCollisionResponseContainer::CreateMinContainer(
-	const FCollisionResponseContainer& A, const FCollisionResponseContainer& B)
+FCollisionResponseContainer FCollisionResponseContainer::CreateMinContainer(const FCollisionResponseContainer& A,
+                                                                            const FCollisionResponseContainer& B)
 {
 	FCollisionResponseContainer Result;
 	for (int32 Index = 0; Index < int32(ECC_MAX); ++Index)

@@ -216,9 +216,13 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	for (ULevel* Level : Levels)
 	{
 		// Nothing iterates the actor lists between frames.
-		Level->CompactActors();
+		if (bActorListsHaveHoles)
+		{
+			Level->CompactActors();
+		}
 		TickLevels.Add(Level->TickTaskLevel);
 	}
+	bActorListsHaveHoles = false;
 
 	// (1) Input first, so that bindings run before the pawns tick.
 	const TArray<TWeakObjectPtr<APlayerController>> Controllers = PlayerControllerList;
@@ -440,6 +444,7 @@ void UWorld::RemoveActor(AActor* Actor)
 		if (Index != INDEX_NONE)
 		{
 			Level->Actors[Index] = nullptr;
+			bActorListsHaveHoles = true;
 		}
 	}
 }

@@ -20,7 +20,7 @@ ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer) : Super(Obje
 	RootComponent = CapsuleComponent;
 
 	CharacterMovement =
-		ObjectInitializer.CreateDefaultSubobject<UCharacterMovementComponent>(this, CharacterMovementComponentName);
+	    ObjectInitializer.CreateDefaultSubobject<UCharacterMovementComponent>(this, CharacterMovementComponentName);
 	if (CharacterMovement)
 	{
 		CharacterMovement->UpdatedComponent = CapsuleComponent;

@@ -47,7 +47,7 @@ float FixedTurn(float Current, float Desired, float DeltaRate)
 } // namespace
 
 UCharacterMovementComponent::UCharacterMovementComponent(const FObjectInitializer& ObjectInitializer)
-	: Super(ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 	PrimaryComponentTick.bCanEverTick = true;
 	PrimaryComponentTick.TickGroup = TG_PrePhysics;
@@ -103,7 +103,8 @@ void UCharacterMovementComponent::SetMovementMode(EMovementMode NewMovementMode,
 	OnMovementModeChanged(PreviousMovementMode, PreviousCustomMode);
 }
 
-void UCharacterMovementComponent::OnMovementModeChanged(EMovementMode /*PreviousMovementMode*/, uint8 /*PreviousCustomMode*/)
+void UCharacterMovementComponent::OnMovementModeChanged(EMovementMode /*PreviousMovementMode*/,
+                                                        uint8 /*PreviousCustomMode*/)
 {
 	if (IsMovingOnGround())
 	{
@@ -220,8 +221,8 @@ float UCharacterMovementComponent::GetCapsuleHalfHeight() const
 	return Capsule ? Capsule->GetScaledCapsuleHalfHeight() : 0.f;
 }
 
-void UCharacterMovementComponent::TickComponent(
-	float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+void UCharacterMovementComponent::TickComponent(float DeltaTime, ELevelTick TickType,
+                                                FActorComponentTickFunction* ThisTickFunction)
 {
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 	if (!UpdatedComponent || !IsValid(CharacterOwner) || DeltaTime < MinTickTime)
@@ -271,7 +272,7 @@ void UCharacterMovementComponent::PerformMovement(float DeltaTime)
 		}
 		// The last allowed step takes whatever time is left.
 		const float Step =
-			Iteration == MaxSimulationIterations ? RemainingTime : FMath::Min(RemainingTime, MaxSimulationTimeStep);
+		    Iteration == MaxSimulationIterations ? RemainingTime : FMath::Min(RemainingTime, MaxSimulationTimeStep);
 		RemainingTime -= Step;
 		switch (MovementMode)
 		{
@@ -314,7 +315,7 @@ void UCharacterMovementComponent::CalcVelocity(float DeltaTime, float Friction, 
 		ApplyVelocityBraking(DeltaTime, Friction, BrakingDeceleration);
 		// Braking to the cap never goes below it while still accelerating forward.
 		if (bVelocityOverMax && Velocity.SizeSquared() < FMath::Square(MaxInputSpeed) &&
-			FVector::DotProduct(Acceleration, OldVelocity) > 0.f)
+		    FVector::DotProduct(Acceleration, OldVelocity) > 0.f)
 		{
 			Velocity = OldVelocity.GetSafeNormal() * MaxInputSpeed;
 		}
@@ -362,8 +363,8 @@ void UCharacterMovementComponent::ApplyVelocityBraking(float DeltaTime, float Fr
 	{
 		// Friction is proportional to speed: integrate it in short steps to stay stable at low frame rates.
 		const float Step = (RemainingTime > MaxBrakingTimeStep && !bZeroFriction)
-			? FMath::Min(MaxBrakingTimeStep, RemainingTime * 0.5f)
-			: RemainingTime;
+		                       ? FMath::Min(MaxBrakingTimeStep, RemainingTime * 0.5f)
+		                       : RemainingTime;
 		RemainingTime -= Step;
 		Velocity = Velocity + (Velocity * -Friction + ReverseAccel) * Step;
 		if (FVector::DotProduct(Velocity, OldVelocity) <= 0.f)
@@ -398,7 +399,8 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 	const float SweepDistance = IsMovingOnGround() ? MaxStepHeight + MaxFloorDist : MaxFloorDist;
 	FHitResult Hit;
 	Scene->SweepSingle(Hit, UpdatedPrimitive->GetCollisionShape(), UpdatedComponent->GetComponentQuat(),
-		CapsuleLocation, CapsuleLocation - FVector(0.f, 0.f, SweepDistance), UpdatedPrimitive->GetMoveQueryFilter());
+	                   CapsuleLocation, CapsuleLocation - FVector(0.f, 0.f, SweepDistance),
+	                   UpdatedPrimitive->GetMoveQueryFilter());
 	if (!Hit.bBlockingHit)
 	{
 		return;
@@ -429,12 +431,12 @@ void UCharacterMovementComponent::AdjustFloorHeight()
 	}
 	const float MoveDist = AvgFloorDist - OldFloorDist;
 	FHitResult AdjustHit;
-	SafeMoveUpdatedComponent(
-		FVector(0.f, 0.f, MoveDist), UpdatedComponent->GetComponentQuat(), true, AdjustHit, ETeleportType::None);
+	SafeMoveUpdatedComponent(FVector(0.f, 0.f, MoveDist), UpdatedComponent->GetComponentQuat(), true, AdjustHit,
+	                         ETeleportType::None);
 	if (AdjustHit.IsValidBlockingHit())
 	{
 		CurrentFloor.FloorDist = MoveDist > 0.f ? OldFloorDist + MoveDist * AdjustHit.Time
-												: FMath::Max(0.f, OldFloorDist + MoveDist * AdjustHit.Time);
+		                                        : FMath::Max(0.f, OldFloorDist + MoveDist * AdjustHit.Time);
 	}
 	else
 	{
@@ -519,7 +521,7 @@ bool UCharacterMovementComponent::StepUp(const FVector& Delta, const FHitResult&
 	const auto Revert = [&]()
 	{
 		MoveUpdatedComponent(OldLocation - UpdatedComponent->GetComponentLocation(), Rotation, false, nullptr,
-			ETeleportType::TeleportPhysics);
+		                     ETeleportType::TeleportPhysics);
 		MoveComponentFlags = SavedFlags;
 		return false;
 	};
@@ -600,7 +602,7 @@ FVector UCharacterMovementComponent::GetFallingLateralAcceleration() const
 	float TickAirControl = AirControl;
 	// A boost of control at low lateral speed helps to start moving in the air.
 	if (TickAirControl != 0.f &&
-		FVector(Velocity.X, Velocity.Y, 0.f).SizeSquared() < FMath::Square(AirControlBoostVelocityThreshold))
+	    FVector(Velocity.X, Velocity.Y, 0.f).SizeSquared() < FMath::Square(AirControlBoostVelocityThreshold))
 	{
 		TickAirControl = FMath::Min(1.f, AirControlBoostMultiplier * TickAirControl);
 	}
@@ -719,18 +721,18 @@ void UCharacterMovementComponent::PhysicsRotation(float DeltaTime)
 		DesiredRotation.Roll = 0.f;
 	}
 
-	const FRotator NewRotation(FixedTurn(CurrentRotation.Pitch, DesiredRotation.Pitch,
-								   AxisDeltaRotation(RotationRate.Pitch, DeltaTime)),
-		FixedTurn(CurrentRotation.Yaw, DesiredRotation.Yaw, AxisDeltaRotation(RotationRate.Yaw, DeltaTime)),
-		FixedTurn(CurrentRotation.Roll, DesiredRotation.Roll, AxisDeltaRotation(RotationRate.Roll, DeltaTime)));
+	const FRotator NewRotation(
+	    FixedTurn(CurrentRotation.Pitch, DesiredRotation.Pitch, AxisDeltaRotation(RotationRate.Pitch, DeltaTime)),
+	    FixedTurn(CurrentRotation.Yaw, DesiredRotation.Yaw, AxisDeltaRotation(RotationRate.Yaw, DeltaTime)),
+	    FixedTurn(CurrentRotation.Roll, DesiredRotation.Roll, AxisDeltaRotation(RotationRate.Roll, DeltaTime)));
 	if (!NewRotation.Equals(CurrentRotation, RotationTolerance))
 	{
 		MoveUpdatedComponent(FVector::ZeroVector, NewRotation, false);
 	}
 }
 
-float UCharacterMovementComponent::SlideAlongSurface(
-	const FVector& Delta, float Time, const FVector& InNormal, FHitResult& Hit, bool bHandleImpact)
+float UCharacterMovementComponent::SlideAlongSurface(const FVector& Delta, float Time, const FVector& InNormal,
+                                                     FHitResult& Hit, bool bHandleImpact)
 {
 	if (!Hit.bBlockingHit)
 	{
@@ -748,7 +750,8 @@ float UCharacterMovementComponent::SlideAlongSurface(
 	return Super::SlideAlongSurface(Delta, Time, Normal, Hit, bHandleImpact);
 }
 
-void UCharacterMovementComponent::TwoWallAdjust(FVector& Delta, const FHitResult& Hit, const FVector& OldHitNormal) const
+void UCharacterMovementComponent::TwoWallAdjust(FVector& Delta, const FHitResult& Hit,
+                                                const FVector& OldHitNormal) const
 {
 	Super::TwoWallAdjust(Delta, Hit, OldHitNormal);
 	if (IsMovingOnGround() && ((Delta.Z > 0.f && !IsWalkable(Hit)) || Delta.Z < 0.f))

@@ -41,8 +41,8 @@ void UMovementComponent::OnRegister()
 	SetUpdatedComponent(NewUpdatedComponent);
 }
 
-bool UMovementComponent::MoveUpdatedComponent(
-	const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit, ETeleportType Teleport)
+bool UMovementComponent::MoveUpdatedComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep,
+                                              FHitResult* OutHit, ETeleportType Teleport)
 {
 	if (!UpdatedComponent)
 	{
@@ -55,14 +55,14 @@ bool UMovementComponent::MoveUpdatedComponent(
 	return UpdatedComponent->MoveComponent(Delta, NewRotation, bSweep, OutHit, MoveComponentFlags, Teleport);
 }
 
-bool UMovementComponent::MoveUpdatedComponent(
-	const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit, ETeleportType Teleport)
+bool UMovementComponent::MoveUpdatedComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep,
+                                              FHitResult* OutHit, ETeleportType Teleport)
 {
 	return MoveUpdatedComponent(Delta, NewRotation.Quaternion(), bSweep, OutHit, Teleport);
 }
 
-bool UMovementComponent::SafeMoveUpdatedComponent(
-	const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult& OutHit, ETeleportType Teleport)
+bool UMovementComponent::SafeMoveUpdatedComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep,
+                                                  FHitResult& OutHit, ETeleportType Teleport)
 {
 	bool bMoved = MoveUpdatedComponent(Delta, NewRotation, bSweep, &OutHit, Teleport);
 	if (OutHit.bStartPenetrating && UpdatedComponent)
@@ -75,14 +75,14 @@ bool UMovementComponent::SafeMoveUpdatedComponent(
 	return bMoved;
 }
 
-bool UMovementComponent::SafeMoveUpdatedComponent(
-	const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult& OutHit, ETeleportType Teleport)
+bool UMovementComponent::SafeMoveUpdatedComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep,
+                                                  FHitResult& OutHit, ETeleportType Teleport)
 {
 	return SafeMoveUpdatedComponent(Delta, NewRotation.Quaternion(), bSweep, OutHit, Teleport);
 }
 
-float UMovementComponent::SlideAlongSurface(
-	const FVector& Delta, float Time, const FVector& Normal, FHitResult& Hit, bool /*bHandleImpact*/)
+float UMovementComponent::SlideAlongSurface(const FVector& Delta, float Time, const FVector& Normal, FHitResult& Hit,
+                                            bool /*bHandleImpact*/)
 {
 	if (!Hit.bBlockingHit || !UpdatedComponent)
 	{
@@ -111,8 +111,8 @@ float UMovementComponent::SlideAlongSurface(
 	return FMath::Clamp(PercentTimeApplied, 0.f, 1.f);
 }
 
-FVector UMovementComponent::ComputeSlideVector(
-	const FVector& Delta, float Time, const FVector& Normal, const FHitResult& /*Hit*/) const
+FVector UMovementComponent::ComputeSlideVector(const FVector& Delta, float Time, const FVector& Normal,
+                                               const FHitResult& /*Hit*/) const
 {
 	return FVector::VectorPlaneProject(Delta, Normal) * Time;
 }
@@ -154,7 +154,8 @@ FVector UMovementComponent::GetPenetrationAdjustment(const FHitResult& Hit) cons
 	return Hit.Normal * (FMath::Max(0.f, Hit.PenetrationDepth) + PenetrationPullbackDistance);
 }
 
-bool UMovementComponent::ResolvePenetration(const FVector& Adjustment, const FHitResult& /*Hit*/, const FQuat& NewRotation)
+bool UMovementComponent::ResolvePenetration(const FVector& Adjustment, const FHitResult& /*Hit*/,
+                                            const FQuat& NewRotation)
 {
 	if (Adjustment.IsNearlyZero() || !UpdatedComponent)
 	{
@@ -183,7 +184,7 @@ bool UMovementComponent::IsEncroachedAt(const FVector& Location, const FQuat& Ro
 	}
 	FHitResult Hit;
 	Scene->SweepSingle(Hit, UpdatedPrimitive->GetCollisionShape(), Rotation, Location, Location,
-		UpdatedPrimitive->GetMoveQueryFilter());
+	                   UpdatedPrimitive->GetMoveQueryFilter());
 	return Hit.bStartPenetrating;
 }
 

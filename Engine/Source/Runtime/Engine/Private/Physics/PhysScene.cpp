@@ -97,8 +97,8 @@ struct FPenetrationCallback : public btCollisionWorld::ContactResultCallback
 	std::vector<FPenetration> Penetrations;
 
 	FPenetrationCallback(const btCollisionObject* InSelf, const FCollisionQueryFilter& InFilter,
-		ECollisionResponse InMinResponse)
-		: Self(InSelf), Filter(InFilter), MinResponse(InMinResponse)
+	                     ECollisionResponse InMinResponse)
+	    : Self(InSelf), Filter(InFilter), MinResponse(InMinResponse)
 	{
 	}
 
@@ -109,7 +109,7 @@ struct FPenetrationCallback : public btCollisionWorld::ContactResultCallback
 	}
 
 	btScalar addSingleResult(btManifoldPoint& Point, const btCollisionObjectWrapper* WrapA, int, int,
-		const btCollisionObjectWrapper* WrapB, int, int) override
+	                         const btCollisionObjectWrapper* WrapB, int, int) override
 	{
 		const float Distance = float(Point.getDistance());
 		if (Distance >= 0.f)
@@ -148,7 +148,7 @@ struct FSweepCallback : public btCollisionWorld::ConvexResultCallback
 	btVector3 HitPoint{0, 0, 0};
 
 	FSweepCallback(const FCollisionQueryFilter& InFilter, const std::vector<const btCollisionObject*>& InExcluded)
-		: Filter(InFilter), Excluded(InExcluded)
+	    : Filter(InFilter), Excluded(InExcluded)
 	{
 	}
 
@@ -171,9 +171,8 @@ struct FSweepCallback : public btCollisionWorld::ConvexResultCallback
 		{
 			m_closestHitFraction = Result.m_hitFraction;
 			HitObject = Result.m_hitCollisionObject;
-			HitNormal = bNormalInWorldSpace
-				? Result.m_hitNormalLocal
-				: HitObject->getWorldTransform().getBasis() * Result.m_hitNormalLocal;
+			HitNormal = bNormalInWorldSpace ? Result.m_hitNormalLocal
+			                                : HitObject->getWorldTransform().getBasis() * Result.m_hitNormalLocal;
 			HitPoint = Result.m_hitPointLocal;
 		}
 		return m_closestHitFraction;
@@ -201,8 +200,8 @@ struct FRayCallback : public btCollisionWorld::RayResultCallback
 			m_closestHitFraction = Result.m_hitFraction;
 			m_collisionObject = Result.m_collisionObject;
 			HitNormal = bNormalInWorldSpace
-				? Result.m_hitNormalLocal
-				: m_collisionObject->getWorldTransform().getBasis() * Result.m_hitNormalLocal;
+			                ? Result.m_hitNormalLocal
+			                : m_collisionObject->getWorldTransform().getBasis() * Result.m_hitNormalLocal;
 		}
 		return m_closestHitFraction;
 	}
@@ -212,12 +211,12 @@ struct FRayCallback : public btCollisionWorld::RayResultCallback
 ECollisionResponse FCollisionQueryFilter::GetResponse(const UPrimitiveComponent* Body) const
 {
 	if (!Body || Body == IgnoreComponent || (IgnoreActor && Body->GetOwner() == IgnoreActor) ||
-		(Params && Params->IsIgnored(Body)))
+	    (Params && Params->IsIgnored(Body)))
 	{
 		return ECR_Ignore;
 	}
-	return FMath::Min(
-		Body->GetCollisionResponseToChannel(Channel), QueryResponses.GetResponse(Body->GetCollisionObjectType()));
+	return FMath::Min(Body->GetCollisionResponseToChannel(Channel),
+	                  QueryResponses.GetResponse(Body->GetCollisionObjectType()));
 }
 
 struct FPhysScene::FImpl
@@ -256,7 +255,8 @@ struct FPhysScene::FImpl
 	}
 
 	std::vector<FPenetration> FindPenetrations(const btCollisionShape& Shape, const btTransform& Transform,
-		const btCollisionObject* Self, const FCollisionQueryFilter& Filter, ECollisionResponse MinResponse)
+	                                           const btCollisionObject* Self, const FCollisionQueryFilter& Filter,
+	                                           ECollisionResponse MinResponse)
 	{
 		FPenetrationCallback Callback(Self, Filter, MinResponse);
 		if (Self)
@@ -275,9 +275,7 @@ struct FPhysScene::FImpl
 	}
 };
 
-FPhysScene::FPhysScene() : Impl(std::make_unique<FImpl>())
-{
-}
+FPhysScene::FPhysScene() : Impl(std::make_unique<FImpl>()) {}
 
 FPhysScene::~FPhysScene() = default;
 
@@ -355,7 +353,8 @@ int32 FPhysScene::GetNumBodies() const
 }
 
 bool FPhysScene::SweepSingle(FHitResult& OutHit, const FCollisionShape& Shape, const FQuat& Rot, const FVector& Start,
-	const FVector& End, const FCollisionQueryFilter& Filter, bool bAllowMovingOutOfPenetration) const
+                             const FVector& End, const FCollisionQueryFilter& Filter,
+                             bool bAllowMovingOutOfPenetration) const
 {
 	OutHit = FHitResult();
 	std::unique_ptr<btCollisionShape> CastShape = MakeBulletShape(Shape);
@@ -374,7 +373,7 @@ bool FPhysScene::SweepSingle(FHitResult& OutHit, const FCollisionShape& Shape, c
 	{
 		const FPenetration* Deepest = nullptr;
 		const std::vector<FPenetration> Penetrations =
-			Impl->FindPenetrations(*CastShape, From, nullptr, Filter, ECR_Block);
+		    Impl->FindPenetrations(*CastShape, From, nullptr, Filter, ECR_Block);
 		for (const FPenetration& Penetration : Penetrations)
 		{
 			if (Penetration.Depth <= StartPenetrationTolerance)
@@ -434,8 +433,8 @@ bool FPhysScene::SweepSingle(FHitResult& OutHit, const FCollisionShape& Shape, c
 	return true;
 }
 
-bool FPhysScene::LineTraceSingle(
-	FHitResult& OutHit, const FVector& Start, const FVector& End, const FCollisionQueryFilter& Filter) const
+bool FPhysScene::LineTraceSingle(FHitResult& OutHit, const FVector& Start, const FVector& End,
+                                 const FCollisionQueryFilter& Filter) const
 {
 	OutHit = FHitResult();
 	if ((End - Start).IsNearlyZero())
@@ -463,7 +462,7 @@ bool FPhysScene::LineTraceSingle(
 }
 
 void FPhysScene::OverlapMulti(TArray<FOverlapResult>& OutOverlaps, const FCollisionShape& Shape, const FVector& Pos,
-	const FQuat& Rot, const FCollisionQueryFilter& Filter) const
+                              const FQuat& Rot, const FCollisionQueryFilter& Filter) const
 {
 	OutOverlaps.Reset();
 	std::unique_ptr<btCollisionShape> ProbeShape = MakeBulletShape(Shape);
@@ -472,14 +471,14 @@ void FPhysScene::OverlapMulti(TArray<FOverlapResult>& OutOverlaps, const FCollis
 		return;
 	}
 	for (const FPenetration& Penetration :
-		Impl->FindPenetrations(*ProbeShape, ToBullet(Pos, Rot), nullptr, Filter, ECR_Overlap))
+	     Impl->FindPenetrations(*ProbeShape, ToBullet(Pos, Rot), nullptr, Filter, ECR_Overlap))
 	{
 		OutOverlaps.Add(MakeOverlapResult(ComponentOf(Penetration.Object), Filter));
 	}
 }
 
-void FPhysScene::ComponentOverlapMulti(
-	TArray<FOverlapResult>& OutOverlaps, const UPrimitiveComponent* Component, const FCollisionQueryFilter& Filter) const
+void FPhysScene::ComponentOverlapMulti(TArray<FOverlapResult>& OutOverlaps, const UPrimitiveComponent* Component,
+                                       const FCollisionQueryFilter& Filter) const
 {
 	OutOverlaps.Reset();
 	const FImpl::FBody* Body = Impl->FindBody(Component);
@@ -488,7 +487,7 @@ void FPhysScene::ComponentOverlapMulti(
 		return;
 	}
 	for (const FPenetration& Penetration :
-		Impl->FindPenetrations(*Body->Shape, Body->Object.getWorldTransform(), &Body->Object, Filter, ECR_Overlap))
+	     Impl->FindPenetrations(*Body->Shape, Body->Object.getWorldTransform(), &Body->Object, Filter, ECR_Overlap))
 	{
 		OutOverlaps.Add(MakeOverlapResult(ComponentOf(Penetration.Object), Filter));
 	}

@@ -5,8 +5,8 @@
 // Spelled out rather than UCollisionProfile::CustomCollisionProfileName: bodies may be built while
 // static names of other files are not yet made.
 FBodyInstance::FBodyInstance()
-	: CollisionProfileName(TEXT("Custom")), CollisionEnabled(ECollisionEnabled::QueryAndPhysics),
-	  ObjectType(ECC_WorldStatic), ResponseToChannels(ECR_Block), AppliedProfileName(TEXT("Custom"))
+    : CollisionProfileName(TEXT("Custom")), CollisionEnabled(ECollisionEnabled::QueryAndPhysics),
+      ObjectType(ECC_WorldStatic), ResponseToChannels(ECR_Block), AppliedProfileName(TEXT("Custom"))
 {
 }
 

@@ -159,7 +159,7 @@ protected:
 	virtual void OnUnregister() override;
 	virtual void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport) override;
 	virtual bool MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
-		EMoveComponentFlags MoveFlags, ETeleportType Teleport) override;
+	                               EMoveComponentFlags MoveFlags, ETeleportType Teleport) override;
 
 	// The body follows a change of shape (size); overlaps are re-evaluated when asked.
 	void UpdateCollisionShape(bool bUpdateOverlaps = true);

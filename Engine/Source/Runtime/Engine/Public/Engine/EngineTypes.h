@@ -9,6 +9,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 #include "EngineTypes.generated.h"
 
 class AActor;
@@ -168,14 +169,14 @@ struct ENGINE_API FAttachmentTransformRules
 	static FAttachmentTransformRules SnapToTargetIncludingScale;
 
 	FAttachmentTransformRules(EAttachmentRule InRule, bool bInWeldSimulatedBodies)
-		: LocationRule(InRule), RotationRule(InRule), ScaleRule(InRule), bWeldSimulatedBodies(bInWeldSimulatedBodies)
+	    : LocationRule(InRule), RotationRule(InRule), ScaleRule(InRule), bWeldSimulatedBodies(bInWeldSimulatedBodies)
 	{
 	}
 
 	FAttachmentTransformRules(EAttachmentRule InLocationRule, EAttachmentRule InRotationRule,
-		EAttachmentRule InScaleRule, bool bInWeldSimulatedBodies)
-		: LocationRule(InLocationRule), RotationRule(InRotationRule), ScaleRule(InScaleRule),
-		  bWeldSimulatedBodies(bInWeldSimulatedBodies)
+	                          EAttachmentRule InScaleRule, bool bInWeldSimulatedBodies)
+	    : LocationRule(InLocationRule), RotationRule(InRotationRule), ScaleRule(InScaleRule),
+	      bWeldSimulatedBodies(bInWeldSimulatedBodies)
 	{
 	}
 
@@ -197,7 +198,7 @@ struct ENGINE_API FDetachmentTransformRules
 	static FDetachmentTransformRules KeepWorldTransform;
 
 	FDetachmentTransformRules(EDetachmentRule InRule, bool bInCallModify)
-		: LocationRule(InRule), RotationRule(InRule), ScaleRule(InRule), bCallModify(bInCallModify)
+	    : LocationRule(InRule), RotationRule(InRule), ScaleRule(InRule), bCallModify(bInCallModify)
 	{
 	}
 
@@ -232,8 +233,8 @@ struct ENGINE_API FCollisionResponseContainer
 	ECollisionResponse GetResponse(ECollisionChannel Channel) const;
 
 	// The weaker response of A and B on every channel.
-	static FCollisionResponseContainer CreateMinContainer(
-		const FCollisionResponseContainer& A, const FCollisionResponseContainer& B);
+	static FCollisionResponseContainer CreateMinContainer(const FCollisionResponseContainer& A,
+	                                                      const FCollisionResponseContainer& B);
 
 	static const FCollisionResponseContainer& GetDefaultResponseContainer();
 

@@ -241,4 +241,6 @@ private:
 	bool bActorsInitialized;
 	bool bBegunPlay;
 	bool bIsTearingDown;
+	// A destroyed actor left a null in a level's list.
+	bool bActorListsHaveHoles;
 };

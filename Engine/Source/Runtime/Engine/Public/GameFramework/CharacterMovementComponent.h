@@ -157,10 +157,10 @@ public:
 	virtual float GetMaxSpeed() const override;
 	virtual float GetGravityZ() const override;
 	virtual void SetUpdatedComponent(USceneComponent* NewUpdatedComponent) override;
-	virtual void TickComponent(
-		float DeltaTime, enum ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
-	virtual float SlideAlongSurface(
-		const FVector& Delta, float Time, const FVector& Normal, FHitResult& Hit, bool bHandleImpact = false) override;
+	virtual void TickComponent(float DeltaTime, enum ELevelTick TickType,
+	                           FActorComponentTickFunction* ThisTickFunction) override;
+	virtual float SlideAlongSurface(const FVector& Delta, float Time, const FVector& Normal, FHitResult& Hit,
+	                                bool bHandleImpact = false) override;
 	virtual void TwoWallAdjust(FVector& Delta, const FHitResult& Hit, const FVector& OldHitNormal) const override;
 
 protected:

@@ -5,8 +5,8 @@
 //
 //   FHitResult Hit;
 //   MoveUpdatedComponent(Delta, GetOwner()->GetActorQuat(), true, &Hit);      // one sweep, stops at the first block
-//   SafeMoveUpdatedComponent(Delta, Rotation, true, Hit);                      // also gets out of a starting penetration
-//   if (Hit.IsValidBlockingHit()) SlideAlongSurface(Delta, 1.f - Hit.Time, Hit.Normal, Hit, true);
+//   SafeMoveUpdatedComponent(Delta, Rotation, true, Hit);                      // also gets out of a starting
+//   penetration if (Hit.IsValidBlockingHit()) SlideAlongSurface(Delta, 1.f - Hit.Time, Hit.Normal, Hit, true);
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
@@ -49,24 +49,25 @@ public:
 	// (stopping at the first blocking hit, which OutHit receives). It does not slide along what it
 	// hits and does not get out of a penetration it starts in.
 	bool MoveUpdatedComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
-		ETeleportType Teleport = ETeleportType::None);
+	                          ETeleportType Teleport = ETeleportType::None);
 	bool MoveUpdatedComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep,
-		FHitResult* OutHit = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                          FHitResult* OutHit = nullptr, ETeleportType Teleport = ETeleportType::None);
 
 	// As MoveUpdatedComponent, but a move that starts inside blocking geometry first pushes the
 	// component out along the hit normal, then tries again.
 	bool SafeMoveUpdatedComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult& OutHit,
-		ETeleportType Teleport = ETeleportType::None);
+	                              ETeleportType Teleport = ETeleportType::None);
 	bool SafeMoveUpdatedComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult& OutHit,
-		ETeleportType Teleport = ETeleportType::None);
+	                              ETeleportType Teleport = ETeleportType::None);
 
 	// Moves along the surface hit by a move of Delta, for the remaining fraction Time of it; tries a
 	// second surface met on the way once. Returns the fraction of Delta's time applied.
-	virtual float SlideAlongSurface(
-		const FVector& Delta, float Time, const FVector& Normal, FHitResult& Hit, bool bHandleImpact = false);
+	virtual float SlideAlongSurface(const FVector& Delta, float Time, const FVector& Normal, FHitResult& Hit,
+	                                bool bHandleImpact = false);
 
 	// Delta projected onto the surface, scaled by Time.
-	virtual FVector ComputeSlideVector(const FVector& Delta, float Time, const FVector& Normal, const FHitResult& Hit) const;
+	virtual FVector ComputeSlideVector(const FVector& Delta, float Time, const FVector& Normal,
+	                                   const FHitResult& Hit) const;
 
 	// Adjusts a slide that ran into a second surface: along the crease of two walls, or along the
 	// second one.

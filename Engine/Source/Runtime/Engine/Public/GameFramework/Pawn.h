@@ -110,7 +110,7 @@ public:
 
 protected:
 	// Binds the possessing local player's input; see the top of this file.
-	virtual void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent) {}
+	virtual void SetupPlayerInputComponent(UInputComponent* /*PlayerInputComponent*/) {}
 
 	UFUNCTION(BlueprintImplementableEvent)
 	void ReceivePossessed(AController* NewController);

@@ -59,19 +59,20 @@ public:
 	// bAllowMovingOutOfPenetration is set. The hit's Time is pulled back a little from the contact
 	// so that a move to its Location leaves the shapes apart.
 	bool SweepSingle(FHitResult& OutHit, const FCollisionShape& Shape, const FQuat& Rot, const FVector& Start,
-		const FVector& End, const FCollisionQueryFilter& Filter, bool bAllowMovingOutOfPenetration = false) const;
+	                 const FVector& End, const FCollisionQueryFilter& Filter,
+	                 bool bAllowMovingOutOfPenetration = false) const;
 
 	// First blocking body on the segment. A start inside a blocking body is a hit with bStartPenetrating.
-	bool LineTraceSingle(
-		FHitResult& OutHit, const FVector& Start, const FVector& End, const FCollisionQueryFilter& Filter) const;
+	bool LineTraceSingle(FHitResult& OutHit, const FVector& Start, const FVector& End,
+	                     const FCollisionQueryFilter& Filter) const;
 
 	// Bodies that Shape at Pos and Rot overlaps (penetrates), with a response of Overlap or Block.
 	void OverlapMulti(TArray<FOverlapResult>& OutOverlaps, const FCollisionShape& Shape, const FVector& Pos,
-		const FQuat& Rot, const FCollisionQueryFilter& Filter) const;
+	                  const FQuat& Rot, const FCollisionQueryFilter& Filter) const;
 
 	// As OverlapMulti, with the shape and transform of a component's own body.
-	void ComponentOverlapMulti(
-		TArray<FOverlapResult>& OutOverlaps, const UPrimitiveComponent* Component, const FCollisionQueryFilter& Filter) const;
+	void ComponentOverlapMulti(TArray<FOverlapResult>& OutOverlaps, const UPrimitiveComponent* Component,
+	                           const FCollisionQueryFilter& Filter) const;
 
 	// Overlap updates asked for while a deferral is open run when the outermost one closes, so that
 	// the handlers of a move see every component of the moved hierarchy in its new place.

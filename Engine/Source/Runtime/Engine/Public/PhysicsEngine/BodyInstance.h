@@ -39,7 +39,8 @@ struct ENGINE_API FBodyInstance
 
 	bool IsQueryEnabled() const
 	{
-		return CollisionEnabled == ECollisionEnabled::QueryOnly || CollisionEnabled == ECollisionEnabled::QueryAndPhysics;
+		return CollisionEnabled == ECollisionEnabled::QueryOnly ||
+		       CollisionEnabled == ECollisionEnabled::QueryAndPhysics;
 	}
 
 	// The response queries see: Ignore on every channel while queries are disabled.
