@@ -2,7 +2,7 @@
 // virtual Tick of the same actors, for 1k, 10k and 100k actors.
 //
 // Each iteration ticks the world once (timed) and runs the plain loop once (timed apart), so both
-// see the same actors in the same state. "PerActor" is the world tick's time per actor,
+// see the same actors in the same state. "PerActor" is the world tick's time per actor in ns,
 // "BarePerActor" the plain loop's, "Overhead" their ratio: what scheduling by tick groups,
 // priorities and prerequisites costs over calling Tick directly.
 
@@ -75,12 +75,7 @@ void BM_WorldTickPerActor(benchmark::State& State)
 	State.counters["Overhead"] = benchmark::Counter(BareSeconds > 0.0 ? WorldSeconds / BareSeconds : 0.0);
 	World->DestroyWorld();
 }
-BENCHMARK(BM_WorldTickPerActor)
-	->Arg(1000)
-	->Arg(10000)
-	->Arg(100000)
-	->UseManualTime()
-	->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldTickPerActor)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

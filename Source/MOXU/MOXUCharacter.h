@@ -253,13 +253,13 @@ protected:
 	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly, Category = "Punch")
 	float PunchDistToArrowLengthMod;
 
+public:
 	// Frames the released arrow stays visible.
 	int32 PunchArrowHideCountdown;
 
 	// Shown from the start of a load until the punch is released.
 	bool bKeepPunchArrowVisible;
 
-public:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Punch")
 	UArrowComponent* PunchArrow;
 

@@ -20,7 +20,7 @@ nlohmann::ordered_json ExportParameters(const UFunction* Signature, const void* 
 		if (!Parameter->HasAnyPropertyFlags(CPF_ReturnParm))
 		{
 			Parameters[std::string(*Parameter->GetName())] =
-				FPropertyJson::ExportValue(Parameter, Parameter->ContainerPtrToValuePtr<void>(Parms));
+			    FPropertyJson::ExportValue(Parameter, Parameter->ContainerPtrToValuePtr<void>(Parms));
 		}
 	}
 	return Parameters;
@@ -75,8 +75,8 @@ void FEventRecorder::Start()
 	};
 	if (GEngine)
 	{
-		MessageListener = GEngine->OnScreenMessages.AddListener(
-			[this](const FScreenMessageString& Message) { RecordMessage(Message); });
+		MessageListener = GEngine->OnScreenMessages.AddListener([this](const FScreenMessageString& Message)
+		                                                        { RecordMessage(Message); });
 	}
 }
 

@@ -9,6 +9,16 @@
 #include "GameFramework/WorldSettings.h"
 #include "TestEngine.h"
 
+std::vector<std::string> ToStrings(const TArray<FString>& Lines)
+{
+	std::vector<std::string> Result;
+	for (const FString& Line : Lines)
+	{
+		Result.emplace_back(*Line);
+	}
+	return Result;
+}
+
 void FWorldFixture::SetUp()
 {
 	FString Error;
@@ -149,5 +159,5 @@ FString FWorldFixture::MakeContentClassName(const TCHAR* BaseName) const
 {
 	const testing::TestInfo* Test = testing::UnitTest::GetInstance()->current_test_info();
 	return FString::Printf(TEXT("%s_%s_%s"), BaseName, Test ? Test->test_suite_name() : "NoSuite",
-		Test ? Test->name() : "NoTest");
+	                       Test ? Test->name() : "NoTest");
 }

@@ -21,12 +21,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "CoreMinimal.h"
 #include "Engine/Core/MathTestHelpers.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/World.h"
 #include "EventRecorder.h"
 #include "InputCoreTypes.h"
+
+// Lines as standard strings, which gtest compares and prints readably:
+//   EXPECT_EQ(ToStrings(Log), (std::vector<std::string>{"A.Tick", "B.Tick"}));
+std::vector<std::string> ToStrings(const TArray<FString>& Lines);
 
 class AGameModeBase;
 class APawn;
@@ -53,13 +60,14 @@ protected:
 
 	template <class T>
 	T* SpawnActor(const FVector& Location = FVector::ZeroVector, const FRotator& Rotation = FRotator::ZeroRotator,
-		const FActorSpawnParameters& Parameters = FActorSpawnParameters())
+	              const FActorSpawnParameters& Parameters = FActorSpawnParameters())
 	{
 		return World->SpawnActor<T>(T::StaticClass(), Location, Rotation, Parameters);
 	}
 	template <class T>
 	T* SpawnActor(UClass* Class, const FVector& Location = FVector::ZeroVector,
-		const FRotator& Rotation = FRotator::ZeroRotator, const FActorSpawnParameters& Parameters = FActorSpawnParameters())
+	              const FRotator& Rotation = FRotator::ZeroRotator,
+	              const FActorSpawnParameters& Parameters = FActorSpawnParameters())
 	{
 		return World->SpawnActor<T>(Class, Location, Rotation, Parameters);
 	}

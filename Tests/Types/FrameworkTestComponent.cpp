@@ -47,8 +47,8 @@ void UFrameworkTestComponent::EndPlay(EEndPlayReason EndPlayReason)
 	Super::EndPlay(EndPlayReason);
 }
 
-void UFrameworkTestComponent::TickComponent(
-	float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+void UFrameworkTestComponent::TickComponent(float DeltaTime, ELevelTick TickType,
+                                            FActorComponentTickFunction* ThisTickFunction)
 {
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 	++TickCount;

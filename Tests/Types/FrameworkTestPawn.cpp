@@ -5,6 +5,7 @@
 AFrameworkTestPawn::AFrameworkTestPawn()
 {
 	PrimaryActorTick.bCanEverTick = true;
+	RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
 }
 
 void AFrameworkTestPawn::Write(const TCHAR* What) const

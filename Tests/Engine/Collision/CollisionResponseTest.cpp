@@ -3,6 +3,7 @@
 #include "Components/BoxComponent.h"
 #include "Components/SphereComponent.h"
 #include "Engine/CollisionProfile.h"
+#include "Engine/Input/CategoryLogCapture.h"
 
 namespace
 {
@@ -149,7 +150,12 @@ TEST_F(CollisionSettingsTest, AnUnknownProfileWarnsAndChangesNothing)
 	Sphere->SetCollisionProfileName(UCollisionProfile::Pawn_ProfileName);
 	const FCollisionResponseContainer Before = Sphere->GetCollisionResponseToChannels();
 
+	FCategoryLogCapture Log(FName(TEXT("LogCollision")));
 	Sphere->SetCollisionProfileName(FName(TEXT("NoSuchProfile")));
+
+	ASSERT_EQ(Log.Lines.Num(), 1);
+	EXPECT_TRUE(Log.Lines[0].StartsWith(TEXT("LogCollision: Warning: "))) << *Log.Lines[0];
+	EXPECT_TRUE(Log.Lines[0].Contains(TEXT("'NoSuchProfile'"))) << *Log.Lines[0];
 
 	EXPECT_EQ(Sphere->GetCollisionProfileName(), UCollisionProfile::Pawn_ProfileName);
 	EXPECT_EQ(Sphere->GetCollisionObjectType(), ECC_Pawn);
@@ -176,9 +182,12 @@ TEST_F(CollisionSettingsTest, AProfileNamedBeforeRegistrationIsAppliedThen)
 	EXPECT_EQ(Sphere->GetCollisionObjectType(), ECC_WorldDynamic);
 	EXPECT_EQ(Sphere->GetCollisionResponseToChannel(ECC_Pawn), ECR_Block);
 
+	FCategoryLogCapture Log(FName(TEXT("LogCollision")));
 	USphereComponent* Bad = SpawnShape<USphereComponent>(
 	    TEXT("Bad"), FVector(500.f, 0.f, 0.f),
 	    [](USphereComponent& Shape) { Shape.BodyInstance.CollisionProfileName = FName(TEXT("Nope")); });
+	ASSERT_EQ(Log.Lines.Num(), 1);
+	EXPECT_TRUE(Log.Lines[0].Contains(TEXT("'Nope'"))) << *Log.Lines[0];
 	EXPECT_EQ(Bad->GetCollisionProfileName(), FName(TEXT("OverlapAllDynamic")));
 	EXPECT_EQ(Bad->GetCollisionResponseToChannel(ECC_Pawn), ECR_Overlap);
 }

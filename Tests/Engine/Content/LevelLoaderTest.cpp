@@ -2,7 +2,7 @@
 
 #include "Components/BoxComponent.h"
 #include "Content/ContentPaths.h"
-#include "Content/ContentTestFixture.h"
+#include "Engine/Content/ContentTestFixture.h"
 #include "ContentTestActor.h"
 #include "Curves/CurveFloat.h"
 #include "GameFramework/GameModeBase.h"
@@ -73,7 +73,7 @@ TEST_F(FContentTest, LevelSpawnsItsActorsWithTransformsPropertiesAndComponents)
 	ASSERT_NE(First->Curve, nullptr);
 	EXPECT_FLOAT_EQ(First->Curve->GetFloatValue(1.5f), 10.f);
 	EXPECT_FLOAT_EQ(First->InstanceOnly, 4.f);
-	EXPECT_VECTOR_NEAR(First->Box->BoxExtent, FVector(10.f, 20.f, 30.f), 1e-6f);
+	EXPECT_VECTOR_NEAR(First->Box->GetUnscaledBoxExtent(), FVector(10.f, 20.f, 30.f), 1e-6f);
 	EXPECT_TRUE(First->Box->IsRegistered()) << "the spawn is finished after the edits";
 
 	EXPECT_EQ(Second->Mode, EContentTestMode::VE_Slow);
@@ -89,8 +89,8 @@ TEST_F(FContentTest, AssetsAreLoadedOnceAndShared)
 	ASSERT_TRUE(LoadLevelText(TEXT(R"({"type": "Level", "actors": [
 		{ "class": "ContentTestActor", "name": "A", "properties": { "Curve": "/Game/Curves/Ramp" } },
 		{ "class": "ContentTestActor", "name": "B", "properties": { "Curve": "/Game/Curves/Ramp.Ramp" } } ]})"),
-		Error))
-		<< *Error;
+	                          Error))
+	    << *Error;
 	const AContentTestActor* A = FindLevelActor<AContentTestActor>(TEXT("A"));
 	const AContentTestActor* B = FindLevelActor<AContentTestActor>(TEXT("B"));
 	ASSERT_TRUE(A && B);
@@ -106,67 +106,79 @@ TEST_F(FContentTest, BadLevelIsRefusedWithFileAndPathAndSpawnsNothing)
 		const TCHAR* Level;
 		const TCHAR* Error;
 	} Cases[] = {
-		{TEXT(R"({"type": "Level", "actors": [{"class": "Nope"}]})"),
-			TEXT("Level.json: actors[0].class: unknown class 'Nope'")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "CurveFloat"}]})"),
-			TEXT("Level.json: actors[0].class: CurveFloat is not an actor class")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "GameModeBase"}]})"),
-			TEXT("Level.json: actors[0].class: GameModeBase cannot be placed in a level")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "PlayerStart"}, {"class": "ContentTestActor", "properties": {"Nope": 1}}]})"),
-			TEXT("Level.json: actors[1].properties.Nope: ContentTestActor has no property Nope")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Count": "three"}}]})"),
-			TEXT("Level.json: actors[0].properties.Count: expected a 32-bit integer, got \"three\"")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Count": 1.5}}]})"),
-			TEXT("Level.json: actors[0].properties.Count: expected a 32-bit integer, got 1.5")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Level": 256}}]})"),
-			TEXT("Level.json: actors[0].properties.Level: expected an integer from 0 to 255, got 256")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"bEnabled": 1}}]})"),
-			TEXT("Level.json: actors[0].properties.bEnabled: expected true or false, got 1")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Mode": "VE_Warp"}}]})"),
-			TEXT("Level.json: actors[0].properties.Mode: EContentTestMode has no enumerator 'VE_Warp'")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Settings": {"Offset": {"W": 1}}}}]})"),
-			TEXT("Level.json: actors[0].properties.Settings.Offset.W: Vector has no field W")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Names": ["A", 2]}}]})"),
-			TEXT("Level.json: actors[0].properties.Names[1]: expected a name (string), got 2")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"SpawnClass": "CurveFloat"}}]})"),
-			TEXT("Level.json: actors[0].properties.SpawnClass: class 'CurveFloat' is not a Actor")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Partner": "Ghost"}}]})"),
-			TEXT("Level.json: actors[0].properties.Partner: no actor named 'Ghost' in this level")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Curve": "/Game/Curves/BadKey"}}]})"),
-			TEXT("Level.json: actors[0].properties.Curve: Content/Curves/BadKey.json: keys[1].value: expected a number, got \"high\"")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Curve": "/Game/Curves/Missing"}}]})"),
-			TEXT("Level.json: actors[0].properties.Curve: Content/Curves/Missing.json: file not found or not readable")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"DefaultsOnly": 1}}]})"),
-			TEXT("Level.json: actors[0].properties.DefaultsOnly: DefaultsOnly can be edited in class defaults only (...DefaultsOnly)")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Shown": 1}}]})"),
-			TEXT("Level.json: actors[0].properties.Shown: Shown is visible but not editable (Visible...)")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Hidden": 1}}]})"),
-			TEXT("Level.json: actors[0].properties.Hidden: Hidden is not editable (declared without Edit or Visible)")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "components": {"Wheel": {}}}]})"),
-			TEXT("Level.json: actors[0].components.Wheel: ContentTestActor has no component Wheel")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "components": {"DefaultsSphere": {"SphereRadius": 3}}}]})"),
-			TEXT("Level.json: actors[0].components.DefaultsSphere: component DefaultsSphere of ContentTestActor is not editable on placed instances")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "components": {"Box": {"BoxExtent": 3}}}]})"),
-			TEXT("Level.json: actors[0].components.Box.BoxExtent: expected an object of Vector fields, got 3")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "PlayerStart", "name": "A"}, {"class": "PlayerStart", "name": "A"}]})"),
-			TEXT("Level.json: actors[1].name: the name 'A' is already taken")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "PlayerStart", "name": "a.b"}]})"),
-			TEXT("Level.json: actors[0].name: 'a.b' is not an actor name (letters, digits, '_' and '-')")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "PlayerStart", "transform": {"location": [0, 0, 1]}}]})"),
-			TEXT("Level.json: actors[0].transform.location: expected an object of Vector fields, got [0,0,1]")},
-		{TEXT(R"({"type": "Level", "actors": [{"class": "PlayerStart", "transform": {"position": {}}}]})"),
-			TEXT("Level.json: actors[0].transform.position: unknown key (expected one of: location, rotation, scale)")},
-		{TEXT(R"({"type": "Level", "actors": [{"klass": "PlayerStart"}]})"),
-			TEXT("Level.json: actors[0].klass: unknown key (expected one of: class, name, transform, properties, components)")},
-		{TEXT(R"({"type": "Level", "actors": [{"name": "A"}]})"), TEXT("Level.json: actors[0]: missing key \"class\"")},
-		{TEXT(R"({"type": "Level", "actors": {}})"), TEXT("Level.json: actors: expected an array of actors")},
-		{TEXT(R"({"type": "Level", "worldSettings": {"DefaultGameMode": "PlayerStart"}})"),
-			TEXT("Level.json: worldSettings.DefaultGameMode: class 'PlayerStart' is not a GameModeBase")},
-		{TEXT(R"({"type": "CurveFloat", "keys": []})"),
-			TEXT("Level.json: keys: unknown key (expected one of: type, worldSettings, actors)")},
-		{TEXT(R"({"type": "Curve"})"), TEXT("Level.json: type: expected a Level, got a Curve")},
-		{TEXT(R"({"actors": []})"), TEXT("Level.json: missing key \"type\"")},
-		{TEXT(R"({"type": "Level", "type": "Level"})"), TEXT("Level.json: key \"type\" is given twice in one object")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "Nope"}]})"),
+	     TEXT("Level.json: actors[0].class: unknown class 'Nope'")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "CurveFloat"}]})"),
+	     TEXT("Level.json: actors[0].class: CurveFloat is not an actor class")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "GameModeBase"}]})"),
+	     TEXT("Level.json: actors[0].class: GameModeBase cannot be placed in a level")},
+	    {TEXT(
+	         R"({"type": "Level", "actors": [{"class": "PlayerStart"}, {"class": "ContentTestActor", "properties": {"Nope": 1}}]})"),
+	     TEXT("Level.json: actors[1].properties.Nope: ContentTestActor has no property Nope")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Count": "three"}}]})"),
+	     TEXT("Level.json: actors[0].properties.Count: expected a 32-bit integer, got \"three\"")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Count": 1.5}}]})"),
+	     TEXT("Level.json: actors[0].properties.Count: expected a 32-bit integer, got 1.5")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Level": 256}}]})"),
+	     TEXT("Level.json: actors[0].properties.Level: expected an integer from 0 to 255, got 256")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"bEnabled": 1}}]})"),
+	     TEXT("Level.json: actors[0].properties.bEnabled: expected true or false, got 1")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Mode": "VE_Warp"}}]})"),
+	     TEXT("Level.json: actors[0].properties.Mode: EContentTestMode has no enumerator 'VE_Warp'")},
+	    {TEXT(
+	         R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Settings": {"Offset": {"W": 1}}}}]})"),
+	     TEXT("Level.json: actors[0].properties.Settings.Offset.W: Vector has no field W")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Names": ["A", 2]}}]})"),
+	     TEXT("Level.json: actors[0].properties.Names[1]: expected a name (string), got 2")},
+	    {TEXT(
+	         R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"SpawnClass": "CurveFloat"}}]})"),
+	     TEXT("Level.json: actors[0].properties.SpawnClass: class 'CurveFloat' is not a Actor")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Partner": "Ghost"}}]})"),
+	     TEXT("Level.json: actors[0].properties.Partner: no actor named 'Ghost' in this level")},
+	    {TEXT(
+	         R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Curve": "/Game/Curves/BadKey"}}]})"),
+	     TEXT("Level.json: actors[0].properties.Curve: Content/Curves/BadKey.json: keys[1].value: expected a number, "
+	          "got \"high\"")},
+	    {TEXT(
+	         R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Curve": "/Game/Curves/Missing"}}]})"),
+	     TEXT("Level.json: actors[0].properties.Curve: Content/Curves/Missing.json: file not found or not readable")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"DefaultsOnly": 1}}]})"),
+	     TEXT("Level.json: actors[0].properties.DefaultsOnly: DefaultsOnly can be edited in class defaults only "
+	          "(...DefaultsOnly)")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Shown": 1}}]})"),
+	     TEXT("Level.json: actors[0].properties.Shown: Shown is visible but not editable (Visible...)")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "properties": {"Hidden": 1}}]})"),
+	     TEXT("Level.json: actors[0].properties.Hidden: Hidden is not editable (declared without Edit or Visible)")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "ContentTestActor", "components": {"Wheel": {}}}]})"),
+	     TEXT("Level.json: actors[0].components.Wheel: ContentTestActor has no component Wheel")},
+	    {TEXT(
+	         R"({"type": "Level", "actors": [{"class": "ContentTestActor", "components": {"DefaultsSphere": {"SphereRadius": 3}}}]})"),
+	     TEXT("Level.json: actors[0].components.DefaultsSphere: component DefaultsSphere of ContentTestActor is not "
+	          "editable on placed instances")},
+	    {TEXT(
+	         R"({"type": "Level", "actors": [{"class": "ContentTestActor", "components": {"Box": {"BoxExtent": 3}}}]})"),
+	     TEXT("Level.json: actors[0].components.Box.BoxExtent: expected an object of Vector fields, got 3")},
+	    {TEXT(
+	         R"({"type": "Level", "actors": [{"class": "PlayerStart", "name": "A"}, {"class": "PlayerStart", "name": "A"}]})"),
+	     TEXT("Level.json: actors[1].name: the name 'A' is already taken")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "PlayerStart", "name": "a.b"}]})"),
+	     TEXT("Level.json: actors[0].name: 'a.b' is not an actor name (letters, digits, '_' and '-')")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "PlayerStart", "transform": {"location": [0, 0, 1]}}]})"),
+	     TEXT("Level.json: actors[0].transform.location: expected an object of Vector fields, got [0,0,1]")},
+	    {TEXT(R"({"type": "Level", "actors": [{"class": "PlayerStart", "transform": {"position": {}}}]})"),
+	     TEXT("Level.json: actors[0].transform.position: unknown key (expected one of: location, rotation, scale)")},
+	    {TEXT(R"({"type": "Level", "actors": [{"klass": "PlayerStart"}]})"),
+	     TEXT("Level.json: actors[0].klass: unknown key (expected one of: class, name, transform, properties, "
+	          "components)")},
+	    {TEXT(R"({"type": "Level", "actors": [{"name": "A"}]})"), TEXT("Level.json: actors[0]: missing key \"class\"")},
+	    {TEXT(R"({"type": "Level", "actors": {}})"), TEXT("Level.json: actors: expected an array of actors")},
+	    {TEXT(R"({"type": "Level", "worldSettings": {"DefaultGameMode": "PlayerStart"}})"),
+	     TEXT("Level.json: worldSettings.DefaultGameMode: class 'PlayerStart' is not a GameModeBase")},
+	    {TEXT(R"({"type": "CurveFloat", "keys": []})"),
+	     TEXT("Level.json: keys: unknown key (expected one of: type, worldSettings, actors)")},
+	    {TEXT(R"({"type": "Curve"})"), TEXT("Level.json: type: expected a Level, got a Curve")},
+	    {TEXT(R"({"actors": []})"), TEXT("Level.json: missing key \"type\"")},
+	    {TEXT(R"({"type": "Level", "type": "Level"})"), TEXT("Level.json: key \"type\" is given twice in one object")},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -194,10 +206,11 @@ TEST_F(FContentTest, MapPathsNameFilesUnderContent)
 		const TCHAR* Package;
 		const TCHAR* File;
 	} Good[] = {
-		{TEXT("/Game/Maps/Default"), TEXT("/Game/Maps/Default"), TEXT("Content/Maps/Default.json")},
-		{TEXT("/Game/Maps/Default.Default"), TEXT("/Game/Maps/Default"), TEXT("Content/Maps/Default.json")},
-		{TEXT("/Game/Blueprints/BP_Box.BP_Box_C"), TEXT("/Game/Blueprints/BP_Box"), TEXT("Content/Blueprints/BP_Box.json")},
-		{TEXT("/Game/Top"), TEXT("/Game/Top"), TEXT("Content/Top.json")},
+	    {TEXT("/Game/Maps/Default"), TEXT("/Game/Maps/Default"), TEXT("Content/Maps/Default.json")},
+	    {TEXT("/Game/Maps/Default.Default"), TEXT("/Game/Maps/Default"), TEXT("Content/Maps/Default.json")},
+	    {TEXT("/Game/Blueprints/BP_Box.BP_Box_C"), TEXT("/Game/Blueprints/BP_Box"),
+	     TEXT("Content/Blueprints/BP_Box.json")},
+	    {TEXT("/Game/Top"), TEXT("/Game/Top"), TEXT("Content/Top.json")},
 	};
 	for (const auto& Case : Good)
 	{
@@ -208,9 +221,15 @@ TEST_F(FContentTest, MapPathsNameFilesUnderContent)
 		EXPECT_EQ(Package, Case.Package);
 		EXPECT_EQ(File, Case.File);
 	}
-	const TCHAR* const Bad[] = {TEXT("Maps/Default"), TEXT("/Game/"), TEXT("/Game/Maps/"), TEXT("/Game/../Secret"),
-		TEXT("/Game/Maps//Default"), TEXT("/Game/Maps/Default.Other"), TEXT("/Game/Maps/Default.json"),
-		TEXT("/game/Maps/Default"), TEXT("/Game/Maps\\Default")};
+	const TCHAR* const Bad[] = {TEXT("Maps/Default"),
+	                            TEXT("/Game/"),
+	                            TEXT("/Game/Maps/"),
+	                            TEXT("/Game/../Secret"),
+	                            TEXT("/Game/Maps//Default"),
+	                            TEXT("/Game/Maps/Default.Other"),
+	                            TEXT("/Game/Maps/Default.json"),
+	                            TEXT("/game/Maps/Default"),
+	                            TEXT("/Game/Maps\\Default")};
 	for (const TCHAR* Reference : Bad)
 	{
 		FString Package;

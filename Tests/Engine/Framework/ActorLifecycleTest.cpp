@@ -1,6 +1,7 @@
 // Spawning, BeginPlay, run-time component registration, destruction and world teardown.
 
 #include "Components/SceneComponent.h"
+#include "Engine/GameInstance.h"
 #include "Engine/Level.h"
 #include "Fixture/WorldFixture.h"
 #include "FrameworkTestActor.h"
@@ -19,8 +20,9 @@ protected:
 		FActorSpawnParameters Parameters;
 		Parameters.Name = Name;
 		Parameters.bDeferConstruction = true;
-		AFrameworkTestActor* Actor = (InWorld ? InWorld : World)->SpawnActor<AFrameworkTestActor>(
-			AFrameworkTestActor::StaticClass(), FTransform::Identity, Parameters);
+		AFrameworkTestActor* Actor =
+		    (InWorld ? InWorld : World)
+		        ->SpawnActor<AFrameworkTestActor>(AFrameworkTestActor::StaticClass(), FTransform::Identity, Parameters);
 		Actor->Log = &Log;
 		Actor->FinishSpawning(FTransform::Identity);
 		return Actor;
@@ -47,12 +49,12 @@ TEST_F(FActorLifecycleBeforePlayTest, PlayBeginsForEveryActorInSpawnOrder)
 	AFrameworkTestActor* B = SpawnLogged(TEXT("B"));
 	// Registered before play: joins the world, initialises, but begins play with its owner.
 	AddComponent(A, TEXT("Comp"));
-	EXPECT_EQ(Log, (TArray<FString>{TEXT("A.Comp.OnRegister"), TEXT("A.Comp.InitializeComponent")}));
+	EXPECT_EQ(ToStrings(Log), (std::vector<std::string>{"A.Comp.OnRegister", "A.Comp.InitializeComponent"}));
 	EXPECT_FALSE(A->HasActorBegunPlay());
 
 	World->BeginPlay();
-	EXPECT_EQ(Log, (TArray<FString>{TEXT("A.Comp.OnRegister"), TEXT("A.Comp.InitializeComponent"), TEXT("A.BeginPlay"),
-					   TEXT("A.Comp.BeginPlay"), TEXT("B.BeginPlay")}));
+	EXPECT_EQ(ToStrings(Log), (std::vector<std::string>{"A.Comp.OnRegister", "A.Comp.InitializeComponent",
+	                                                    "A.BeginPlay", "A.Comp.BeginPlay", "B.BeginPlay"}));
 	EXPECT_TRUE(World->HasBegunPlay());
 	EXPECT_TRUE(B->HasActorBegunPlay());
 }
@@ -75,7 +77,7 @@ TEST_F(FActorLifecycleTest, SpawningInPlayBeginsPlayAtOnce)
 	AFrameworkTestActor* Actor = SpawnLogged(TEXT("A"));
 	EXPECT_TRUE(Actor->HasActorBegunPlay());
 	EXPECT_TRUE(Actor->IsActorInitialized());
-	EXPECT_EQ(Log, (TArray<FString>{TEXT("A.BeginPlay")}));
+	EXPECT_EQ(ToStrings(Log), (std::vector<std::string>{"A.BeginPlay"}));
 	EXPECT_EQ(Actor->GetLevel(), World->PersistentLevel);
 	EXPECT_EQ(Actor->GetWorld(), World);
 }
@@ -120,8 +122,8 @@ TEST_F(FActorLifecycleTest, RegisteringAComponentInPlayInitialisesBeginsAndTicks
 	Log.Reset();
 	UFrameworkTestComponent* Component = AddComponent(Actor, TEXT("Late"));
 
-	EXPECT_EQ(Log, (TArray<FString>{TEXT("A.Late.OnRegister"), TEXT("A.Late.InitializeComponent"),
-					   TEXT("A.Late.BeginPlay")}));
+	EXPECT_EQ(ToStrings(Log),
+	          (std::vector<std::string>{"A.Late.OnRegister", "A.Late.InitializeComponent", "A.Late.BeginPlay"}));
 	EXPECT_TRUE(Component->IsRegistered());
 	EXPECT_TRUE(Component->HasBegunPlay());
 	EXPECT_EQ(Component->GetOwner(), Actor);
@@ -129,7 +131,7 @@ TEST_F(FActorLifecycleTest, RegisteringAComponentInPlayInitialisesBeginsAndTicks
 
 	Log.Reset();
 	TickFrames(1);
-	EXPECT_EQ(Log, (TArray<FString>{TEXT("A.Tick"), TEXT("A.Late.TickComponent")}));
+	EXPECT_EQ(ToStrings(Log), (std::vector<std::string>{"A.Tick", "A.Late.TickComponent"}));
 }
 
 TEST_F(FActorLifecycleTest, DestroyEndsPlayUnregistersAndLaterCallsAreHarmless)
@@ -140,7 +142,7 @@ TEST_F(FActorLifecycleTest, DestroyEndsPlayUnregistersAndLaterCallsAreHarmless)
 	Log.Reset();
 
 	EXPECT_TRUE(Actor->Destroy());
-	EXPECT_EQ(Log, (TArray<FString>{TEXT("A.EndPlay"), TEXT("A.Comp.EndPlay"), TEXT("A.Comp.OnUnregister")}));
+	EXPECT_EQ(ToStrings(Log), (std::vector<std::string>{"A.EndPlay", "A.Comp.EndPlay", "A.Comp.OnUnregister"}));
 	EXPECT_EQ(Actor->LastEndPlayReason, EEndPlayReason::Destroyed);
 	EXPECT_TRUE(Actor->IsPendingKillPending());
 	EXPECT_FALSE(Weak.IsValid());
@@ -169,7 +171,10 @@ TEST_F(FActorLifecycleTest, AnActorMayDestroyItselfWhileItTicks)
 {
 	AFrameworkTestActor* Actor = SpawnLogged(TEXT("A"));
 	AFrameworkTestActor* Next = SpawnLogged(TEXT("B"));
-	Actor->OnTick = [](AFrameworkTestActor& Self) { Self.Destroy(); };
+	Actor->OnTick = [](AFrameworkTestActor& Self)
+	{
+		Self.Destroy();
+	};
 	TickFrames(3);
 	EXPECT_EQ(Actor->TickCount, 1);
 	EXPECT_EQ(Next->TickCount, 3);
@@ -190,7 +195,7 @@ TEST_F(FActorLifecycleTest, DestroyingAComponentEndsItsPlayAndLeavesTheOwner)
 	Log.Reset();
 
 	Component->DestroyComponent();
-	EXPECT_EQ(Log, (TArray<FString>{TEXT("A.Comp.EndPlay"), TEXT("A.Comp.OnUnregister")}));
+	EXPECT_EQ(ToStrings(Log), (std::vector<std::string>{"A.Comp.EndPlay", "A.Comp.OnUnregister"}));
 	EXPECT_TRUE(Component->IsPendingKill());
 	EXPECT_FALSE(Actor->GetComponents().Contains(Component));
 	EXPECT_FALSE(Component->HasBeenInitialized());
@@ -209,7 +214,7 @@ TEST_F(FActorLifecycleTest, WorldTeardownEndsPlayAndFreesEverything)
 
 	World->DestroyWorld();
 	World = nullptr;
-	EXPECT_EQ(Log, (TArray<FString>{TEXT("A.EndPlay"), TEXT("A.Comp.EndPlay"), TEXT("A.Comp.OnUnregister")}));
+	EXPECT_EQ(ToStrings(Log), (std::vector<std::string>{"A.EndPlay", "A.Comp.EndPlay", "A.Comp.OnUnregister"}));
 	EXPECT_FALSE(WeakActor.IsValid(true));
 	EXPECT_FALSE(WeakComponent.IsValid(true));
 	EXPECT_FALSE(WeakLevel.IsValid(true));

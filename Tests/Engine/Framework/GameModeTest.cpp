@@ -45,8 +45,7 @@ TEST_F(FGameModeTest, DefaultClassesAreTheEngines)
 
 TEST_F(FGameModeTest, TheLocalPlayerGetsADefaultPawnAtThePlayerStart)
 {
-	APlayerStart* Start =
-		SpawnActor<APlayerStart>(FVector(100.f, 200.f, 92.f), FRotator(20.f, 90.f, 10.f));
+	APlayerStart* Start = SpawnActor<APlayerStart>(FVector(100.f, 200.f, 92.f), FRotator(20.f, 90.f, 10.f));
 	APlayerController* Controller = StartPlayer();
 	ASSERT_NE(Controller, nullptr);
 
@@ -70,9 +69,9 @@ TEST_F(FGameModeTest, TheLocalPlayerGetsADefaultPawnAtThePlayerStart)
 	EXPECT_EQ(Pawn->PlayerState, Controller->PlayerState);
 	EXPECT_TRUE(Pawn->HasActorBegunPlay());
 	EXPECT_VECTOR_NEAR(Pawn->GetActorLocation(), FVector(100.f, 200.f, 92.f), 1e-3f);
-	// The start's yaw only.
+	// The pawn takes the start's yaw only; the control rotation its pitch too.
 	EXPECT_ROTATOR_NEAR(Pawn->GetActorRotation(), FRotator(0.f, 90.f, 0.f), 1e-3f);
-	EXPECT_ROTATOR_NEAR(Controller->GetControlRotation(), FRotator(0.f, 90.f, 0.f), 1e-3f);
+	EXPECT_ROTATOR_NEAR(Controller->GetControlRotation(), FRotator(20.f, 90.f, 0.f), 1e-3f);
 	EXPECT_EQ(Pawn->GetRootComponent(), Pawn->GetCollisionComponent());
 	EXPECT_FLOAT_EQ(Pawn->GetCollisionComponent()->GetUnscaledSphereRadius(), 35.f);
 

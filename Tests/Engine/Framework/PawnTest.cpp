@@ -41,11 +41,9 @@ TEST_F(FPawnTest, FaceRotationTakesOnlyTheFlaggedAxes)
 		FRotator Expected;
 	};
 	const FCase Cases[] = {
-		{false, false, false, FRotator(10.f, 20.f, 30.f)},
-		{false, true, false, FRotator(10.f, -90.f, 30.f)},
-		{true, false, false, FRotator(-40.f, 20.f, 30.f)},
-		{false, false, true, FRotator(10.f, 20.f, 5.f)},
-		{true, true, true, FRotator(-40.f, -90.f, 5.f)},
+	    {false, false, false, FRotator(10.f, 20.f, 30.f)}, {false, true, false, FRotator(10.f, -90.f, 30.f)},
+	    {true, false, false, FRotator(-40.f, 20.f, 30.f)}, {false, false, true, FRotator(10.f, 20.f, 5.f)},
+	    {true, true, true, FRotator(-40.f, -90.f, 5.f)},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -54,8 +52,7 @@ TEST_F(FPawnTest, FaceRotationTakesOnlyTheFlaggedAxes)
 		Pawn->bUseControllerRotationYaw = Case.bYaw;
 		Pawn->bUseControllerRotationRoll = Case.bRoll;
 		Pawn->FaceRotation(FRotator(-40.f, -90.f, 5.f), 0.5f);
-		EXPECT_ROTATOR_NEAR(Pawn->GetActorRotation(), Case.Expected, 1e-3f)
-			<< Case.bPitch << Case.bYaw << Case.bRoll;
+		EXPECT_ROTATOR_NEAR(Pawn->GetActorRotation(), Case.Expected, 1e-3f) << Case.bPitch << Case.bYaw << Case.bRoll;
 	}
 }
 
@@ -120,8 +117,9 @@ TEST_F(FPawnTest, ALocalPlayerPossessionMakesAndBindsTheInputComponent)
 	TickFrames(1);
 	ReleaseKey(EKeys::SpaceBar);
 	TickFrames(2);
-	EXPECT_EQ(Log.FilterByPredicate([](const FString& Line) { return !Line.EndsWith(TEXT(".Tick")); }),
-		(TArray<FString>{Pawn->GetName() + TEXT(".ActionPressed"), Pawn->GetName() + TEXT(".ActionReleased")}));
+	EXPECT_EQ(ToStrings(Log.FilterByPredicate([](const FString& Line) { return !Line.EndsWith(TEXT(".Tick")); })),
+	          (std::vector<std::string>{std::string(*(Pawn->GetName() + ".ActionPressed")),
+	                                    std::string(*(Pawn->GetName() + ".ActionReleased"))}));
 	EXPECT_FLOAT_EQ(Pawn->LastAxisValue, 0.4f);
 	EXPECT_EQ(Pawn->AxisCalls, 3);
 

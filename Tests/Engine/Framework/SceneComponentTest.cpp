@@ -107,9 +107,9 @@ TEST_F(FSceneComponentTest, AttachmentRulesKeepRelativeOrWorldOrSnap)
 		FVector ExpectedWorld;
 	};
 	const FCase Cases[] = {
-		{EAttachmentRule::KeepRelative, FVector(0.f, 50.f, 0.f), FVector(100.f, 50.f, 0.f)},
-		{EAttachmentRule::KeepWorld, FVector(-100.f, 50.f, 0.f), FVector(0.f, 50.f, 0.f)},
-		{EAttachmentRule::SnapToTarget, FVector::ZeroVector, FVector(100.f, 0.f, 0.f)},
+	    {EAttachmentRule::KeepRelative, FVector(0.f, 50.f, 0.f), FVector(100.f, 50.f, 0.f)},
+	    {EAttachmentRule::KeepWorld, FVector(-100.f, 50.f, 0.f), FVector(0.f, 50.f, 0.f)},
+	    {EAttachmentRule::SnapToTarget, FVector::ZeroVector, FVector(100.f, 0.f, 0.f)},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -16,13 +16,14 @@ protected:
 	TArray<FString> Log;
 
 	// An actor of the test class with the given tick settings, spawned in play.
-	AFrameworkTestActor* SpawnTicking(const TCHAR* Name, ETickingGroup Group = TG_PrePhysics, bool bHighPriority = false)
+	AFrameworkTestActor* SpawnTicking(const TCHAR* Name, ETickingGroup Group = TG_PrePhysics,
+	                                  bool bHighPriority = false)
 	{
 		FActorSpawnParameters Parameters;
 		Parameters.Name = Name;
 		Parameters.bDeferConstruction = true;
-		AFrameworkTestActor* Actor = World->SpawnActor<AFrameworkTestActor>(
-			AFrameworkTestActor::StaticClass(), FTransform::Identity, Parameters);
+		AFrameworkTestActor* Actor = World->SpawnActor<AFrameworkTestActor>(AFrameworkTestActor::StaticClass(),
+		                                                                    FTransform::Identity, Parameters);
 		Actor->PrimaryActorTick.TickGroup = Group;
 		Actor->PrimaryActorTick.bHighPriority = bHighPriority;
 		Actor->Log = &Log;
@@ -54,8 +55,8 @@ TEST_F(FTickOrderTest, GroupsRunInOrderWhateverTheRegistrationOrder)
 	SpawnTicking(TEXT("During"), TG_DuringPhysics);
 	SpawnTicking(TEXT("Pre"), TG_PrePhysics);
 
-	EXPECT_EQ(TickOneFrame(),
-		(TArray<FString>{TEXT("Pre.Tick"), TEXT("During.Tick"), TEXT("Post.Tick"), TEXT("Late.Tick")}));
+	EXPECT_EQ(ToStrings(TickOneFrame()),
+	          (std::vector<std::string>{"Pre.Tick", "During.Tick", "Post.Tick", "Late.Tick"}));
 }
 
 TEST_F(FTickOrderTest, HighPriorityFirstInItsGroupThenRegistrationOrder)
@@ -67,8 +68,8 @@ TEST_F(FTickOrderTest, HighPriorityFirstInItsGroupThenRegistrationOrder)
 	SpawnTicking(TEXT("LateUrgent"), TG_PostPhysics, true);
 	SpawnTicking(TEXT("Late"), TG_PostPhysics);
 
-	EXPECT_EQ(TickOneFrame(), (TArray<FString>{TEXT("Urgent.Tick"), TEXT("A.Tick"), TEXT("B.Tick"), TEXT("C.Tick"),
-								  TEXT("LateUrgent.Tick"), TEXT("Late.Tick")}));
+	EXPECT_EQ(ToStrings(TickOneFrame()),
+	          (std::vector<std::string>{"Urgent.Tick", "A.Tick", "B.Tick", "C.Tick", "LateUrgent.Tick", "Late.Tick"}));
 	// The order holds frame after frame.
 	EXPECT_EQ(TickOneFrame().Num(), 6);
 	EXPECT_EQ(Log[0], TEXT("Urgent.Tick"));
@@ -83,8 +84,8 @@ TEST_F(FTickOrderTest, ComponentsTickRightAfterTheirActor)
 	AddTickingComponent(A, TEXT("AComp"));
 	B->PrimaryActorTick.bHighPriority = true;
 
-	EXPECT_EQ(TickOneFrame(),
-		(TArray<FString>{TEXT("B.Tick"), TEXT("B.BComp.TickComponent"), TEXT("A.Tick"), TEXT("A.AComp.TickComponent")}));
+	EXPECT_EQ(ToStrings(TickOneFrame()),
+	          (std::vector<std::string>{"B.Tick", "B.BComp.TickComponent", "A.Tick", "A.AComp.TickComponent"}));
 }
 
 TEST_F(FTickOrderTest, ComponentInAnotherGroupTicksInItsOwnGroup)
@@ -94,7 +95,7 @@ TEST_F(FTickOrderTest, ComponentInAnotherGroupTicksInItsOwnGroup)
 	UFrameworkTestComponent* Component = AddTickingComponent(A, TEXT("Comp"));
 	Component->PrimaryComponentTick.TickGroup = TG_PrePhysics;
 
-	EXPECT_EQ(TickOneFrame(), (TArray<FString>{TEXT("B.Tick"), TEXT("A.Comp.TickComponent"), TEXT("A.Tick")}));
+	EXPECT_EQ(ToStrings(TickOneFrame()), (std::vector<std::string>{"B.Tick", "A.Comp.TickComponent", "A.Tick"}));
 }
 
 TEST_F(FTickOrderTest, ComponentOfANonTickingActorStillTicks)
@@ -103,7 +104,7 @@ TEST_F(FTickOrderTest, ComponentOfANonTickingActorStillTicks)
 	UFrameworkTestComponent* Component = AddTickingComponent(A, TEXT("Comp"));
 	A->SetActorTickEnabled(false);
 
-	EXPECT_EQ(TickOneFrame(), (TArray<FString>{TEXT("A.Comp.TickComponent")}));
+	EXPECT_EQ(ToStrings(TickOneFrame()), (std::vector<std::string>{"A.Comp.TickComponent"}));
 	EXPECT_EQ(Component->TickCount, 1);
 }
 
@@ -113,15 +114,15 @@ TEST_F(FTickOrderTest, DisabledTicksDoNotRunUntilEnabled)
 	A->SetActorTickEnabled(false);
 	EXPECT_TRUE(TickOneFrame().IsEmpty());
 	A->SetActorTickEnabled(true);
-	EXPECT_EQ(TickOneFrame(), (TArray<FString>{TEXT("A.Tick")}));
+	EXPECT_EQ(ToStrings(TickOneFrame()), (std::vector<std::string>{"A.Tick"}));
 }
 
 TEST_F(FTickOrderTest, StartWithTickDisabledAndNeverTick)
 {
 	FActorSpawnParameters Parameters;
 	Parameters.bDeferConstruction = true;
-	AFrameworkTestActor* Sleeper = World->SpawnActor<AFrameworkTestActor>(
-		AFrameworkTestActor::StaticClass(), FTransform::Identity, Parameters);
+	AFrameworkTestActor* Sleeper =
+	    World->SpawnActor<AFrameworkTestActor>(AFrameworkTestActor::StaticClass(), FTransform::Identity, Parameters);
 	Sleeper->PrimaryActorTick.bStartWithTickEnabled = false;
 	Sleeper->Log = &Log;
 	Sleeper->FinishSpawning(FTransform::Identity);
@@ -168,7 +169,7 @@ TEST_F(FTickOrderTest, TimersRunBetweenPostPhysicsAndPostUpdateWork)
 	World->GetTimerManager().SetTimer(Handle, Post, &AFrameworkTestActor::TimerA, 0.01f);
 
 	TickOneFrame();
-	EXPECT_EQ(TickOneFrame(), (TArray<FString>{TEXT("Post.Tick"), TEXT("Post.TimerA"), TEXT("Late.Tick")}));
+	EXPECT_EQ(ToStrings(TickOneFrame()), (std::vector<std::string>{"Post.Tick", "Post.TimerA", "Late.Tick"}));
 }
 
 TEST_F(FTickOrderTest, ActorSpawnedByATickTicksInTheSameFrame)
@@ -183,8 +184,8 @@ TEST_F(FTickOrderTest, ActorSpawnedByATickTicksInTheSameFrame)
 		}
 	};
 
-	EXPECT_EQ(TickOneFrame(), (TArray<FString>{TEXT("Spawner.Tick"), TEXT("Other.Tick"), TEXT("Child.Tick")}));
-	EXPECT_EQ(TickOneFrame(), (TArray<FString>{TEXT("Spawner.Tick"), TEXT("Other.Tick"), TEXT("Child.Tick")}));
+	EXPECT_EQ(ToStrings(TickOneFrame()), (std::vector<std::string>{"Spawner.Tick", "Other.Tick", "Child.Tick"}));
+	EXPECT_EQ(ToStrings(TickOneFrame()), (std::vector<std::string>{"Spawner.Tick", "Other.Tick", "Child.Tick"}));
 }
 
 TEST_F(FTickOrderTest, InputRunsBeforeTheTicksAndTheControllerBeforeItsPawn)

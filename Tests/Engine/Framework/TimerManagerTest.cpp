@@ -43,12 +43,12 @@ TEST_F(FTimerManagerTest, DelayAndLoopingFollowRateAndFirstDelay)
 	};
 	// Set between frames, a timer starts counting at the end of the next frame's timer tick.
 	const FCase Cases[] = {
-		{0.5f, false, -1.f, {0, 0, 1, 1, 1, 1}},
-		{0.5f, true, -1.f, {0, 0, 1, 1, 2, 2}},
-		{0.5f, true, 0.f, {0, 1, 2, 2, 3, 3}},
-		{0.5f, true, 0.75f, {0, 0, 0, 1, 1, 2}},
-		// A negative first delay waits one rate, however negative.
-		{0.75f, false, -5.f, {0, 0, 0, 1, 1, 1}},
+	    {0.5f, false, -1.f, {0, 0, 1, 1, 1, 1}},
+	    {0.5f, true, -1.f, {0, 0, 1, 1, 2, 2}},
+	    {0.5f, true, 0.f, {0, 1, 2, 2, 3, 3}},
+	    {0.5f, true, 0.75f, {0, 0, 0, 1, 1, 2}},
+	    // A negative first delay waits one rate, however negative.
+	    {0.75f, false, -5.f, {0, 0, 0, 1, 1, 1}},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -107,7 +107,8 @@ TEST_F(FTimerManagerTest, ClearingAndNonPositiveRates)
 	FTimerHandle C;
 	Timers().SetTimer(A, Target, &AFrameworkTestActor::TimerA, 0.25f);
 	Timers().SetTimer(B, Target, &AFrameworkTestActor::TimerB, 0.25f);
-	Timers().SetTimer(C, [this]() { Log.Add(TEXT("Lambda")); }, 0.25f, false);
+	Timers().SetTimer(
+	    C, [this]() { Log.Add(TEXT("Lambda")); }, 0.25f, false);
 
 	Timers().ClearTimer(A);
 	Timers().SetTimer(B, Target, &AFrameworkTestActor::TimerB, 0.f);
@@ -117,7 +118,7 @@ TEST_F(FTimerManagerTest, ClearingAndNonPositiveRates)
 	EXPECT_FALSE(B.IsValid());
 	EXPECT_TRUE(Timers().IsTimerActive(C));
 	TickFrames(4, Step);
-	EXPECT_EQ(Log, (TArray<FString>{TEXT("Lambda")}));
+	EXPECT_EQ(ToStrings(Log), (std::vector<std::string>{"Lambda"}));
 }
 
 TEST_F(FTimerManagerTest, TimersOfDestroyedObjectsAreDroppedUncalled)
@@ -139,13 +140,16 @@ TEST_F(FTimerManagerTest, DueTimersFireInExpiryOrderThenSetOrder)
 	FTimerHandle Late;
 	FTimerHandle Early;
 	FTimerHandle Tie;
-	Timers().SetTimer(Late, [this]() { Log.Add(TEXT("Late")); }, 0.5f, false);
-	Timers().SetTimer(Early, [this]() { Log.Add(TEXT("Early")); }, 0.3f, false);
-	Timers().SetTimer(Tie, [this]() { Log.Add(TEXT("Tie")); }, 0.5f, false);
+	Timers().SetTimer(
+	    Late, [this]() { Log.Add(TEXT("Late")); }, 0.5f, false);
+	Timers().SetTimer(
+	    Early, [this]() { Log.Add(TEXT("Early")); }, 0.3f, false);
+	Timers().SetTimer(
+	    Tie, [this]() { Log.Add(TEXT("Tie")); }, 0.5f, false);
 	TickFrames(1, Step);
 
 	TickFrames(1, 1.f);
-	EXPECT_EQ(Log, (TArray<FString>{TEXT("Early"), TEXT("Late"), TEXT("Tie")}));
+	EXPECT_EQ(ToStrings(Log), (std::vector<std::string>{"Early", "Late", "Tie"}));
 }
 
 TEST_F(FTimerManagerTest, AnOverdueLoopMakesUpForEveryRateInOneTick)
@@ -171,7 +175,8 @@ TEST_F(FTimerManagerTest, TimersSetByCallbacksStartAfterTheTick)
 			// Re-arms the running timer's own handle, sets a timer that would already be due, and
 			// clears one due later in this very tick.
 			Timers().SetTimer(Own, &Self, &AFrameworkTestActor::TimerA, 0.5f);
-			Timers().SetTimer(Chained, [this]() { Log.Add(TEXT("Chained")); }, 0.01f, false);
+			Timers().SetTimer(
+			    Chained, [this]() { Log.Add(TEXT("Chained")); }, 0.01f, false);
 			Timers().ClearTimer(Victim);
 		}
 	};
@@ -179,12 +184,12 @@ TEST_F(FTimerManagerTest, TimersSetByCallbacksStartAfterTheTick)
 	TickFrames(1, Step);
 
 	TickFrames(1, 0.5f);
-	EXPECT_EQ(Log, (TArray<FString>{TEXT("Target.TimerA")}));
+	EXPECT_EQ(ToStrings(Log), (std::vector<std::string>{"Target.TimerA"}));
 	EXPECT_TRUE(Timers().IsTimerActive(Own));
 	EXPECT_FALSE(Timers().IsTimerPending(Chained));
 
 	TickFrames(1, 0.5f);
-	EXPECT_EQ(Log, (TArray<FString>{TEXT("Target.TimerA"), TEXT("Chained"), TEXT("Target.TimerA")}));
+	EXPECT_EQ(ToStrings(Log), (std::vector<std::string>{"Target.TimerA", "Chained", "Target.TimerA"}));
 	EXPECT_EQ(Target->TimerBCalls, 0);
 }
 
@@ -239,7 +244,8 @@ TEST_F(FTimerManagerTest, TheWorldUsesTheGameInstanceTimerManager)
 	Lone->BeginPlay();
 	int32 Calls = 0;
 	FTimerHandle Handle;
-	Lone->GetTimerManager().SetTimer(Handle, [&Calls]() { ++Calls; }, 0.25f, false);
+	Lone->GetTimerManager().SetTimer(
+	    Handle, [&Calls]() { ++Calls; }, 0.25f, false);
 	Lone->Tick(LEVELTICK_All, Step);
 	Lone->Tick(LEVELTICK_All, Step);
 	EXPECT_EQ(Calls, 1);

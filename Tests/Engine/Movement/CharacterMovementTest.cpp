@@ -356,6 +356,23 @@ TEST_F(CharacterMovementTest, WalkingIntoAWallSlidesAlongItAndReportsHits)
 	EXPECT_GT(EventsOf(Wall)->CountEvents(TEXT("Hit Hero")), 0);
 }
 
+TEST_F(CharacterMovementTest, WalkingThroughAPickupCapsuleBeginsOneOverlap)
+{
+	SpawnCharacter();
+	// A capsule with the engine's defaults, as a pickable's collider has.
+	UCapsuleComponent* Pickup = SpawnShape<UCapsuleComponent>(TEXT("Pickup"), FVector(300.f, 0.f, 50.f));
+	Walk(FVector(1.f, 0.f, 0.f), 1.f, 40);
+	ASSERT_TRUE(Pickup->IsOverlappingActor(Character));
+	EXPECT_EQ(EventsOf(Pickup)->CountEvents(TEXT("BeginOverlap Hero")), 1);
+
+	Walk(FVector(0.f, 1.f, 0.f), 0.1f, 5);
+	EXPECT_EQ(EventsOf(Pickup)->CountEvents(TEXT("BeginOverlap Hero")), 1);
+	Walk(FVector(1.f, 0.f, 0.f), 1.f, 60);
+	EXPECT_FALSE(Pickup->IsOverlappingActor(Character));
+	EXPECT_EQ(EventsOf(Pickup)->CountEvents(TEXT("EndOverlap Hero")), 1);
+	EXPECT_EQ(EventsOf(Pickup)->CountEvents(TEXT("Hit Hero")), 0);
+}
+
 TEST_F(CharacterMovementTest, ClimbsLowStepsButNotWalls)
 {
 	SpawnCharacter();

@@ -44,18 +44,18 @@ struct FTempProject
 TEST(ConfigCacheIni, PrefixesAddRemoveAndClearValuesInFileOrder)
 {
 	const FConfigFile File = Parse(TEXT("; leading comment\n"
-										"[/Script/Engine.InputSettings]\n"
-										"+Keys=A\n"
-										"+Keys=B\n"
-										"+Keys=A\n" // already there: ignored
-										".Keys=A\n" // duplicates allowed
-										"-Keys=B\n"
-										"+Cleared=X\n"
-										"!Cleared=ClearArray\n"
-										"Plain=1\n"
-										"Plain=2\n"
-										"  ; indented comment\n"
-										"Quoted=\"a \\\"b\\\" c\"\r\n"));
+	                                    "[/Script/Engine.InputSettings]\n"
+	                                    "+Keys=A\n"
+	                                    "+Keys=B\n"
+	                                    "+Keys=A\n" // already there: ignored
+	                                    ".Keys=A\n" // duplicates allowed
+	                                    "-Keys=B\n"
+	                                    "+Cleared=X\n"
+	                                    "!Cleared=ClearArray\n"
+	                                    "Plain=1\n"
+	                                    "Plain=2\n"
+	                                    "  ; indented comment\n"
+	                                    "Quoted=\"a \\\"b\\\" c\"\r\n"));
 	TArray<FString> Expected = {TEXT("A"), TEXT("A")};
 	EXPECT_EQ(Values(File, TEXT("Keys")), Expected);
 	EXPECT_EQ(Values(File, TEXT("Cleared")).Num(), 0);
@@ -69,7 +69,7 @@ TEST(ConfigCacheIni, PrefixesAddRemoveAndClearValuesInFileOrder)
 TEST(ConfigCacheIni, SectionsAndKeysIgnoreCaseAndSectionsMergeWhenRepeated)
 {
 	const FConfigFile File = Parse(TEXT("[/Script/Engine.InputSettings]\n+Keys=A\n[Other]\nX=1\n"
-										"[/script/engine.inputsettings]\n+keys=B\n"));
+	                                    "[/script/engine.inputsettings]\n+keys=B\n"));
 	TArray<FString> Expected = {TEXT("A"), TEXT("B")};
 	EXPECT_EQ(Values(File, TEXT("KEYS")), Expected);
 	EXPECT_EQ(File.GetSectionNames().Num(), 2);
@@ -104,9 +104,9 @@ TEST(ConfigCacheIni, StructValuesSplitByFieldName)
 	TMap<FString, FString> Fields;
 	FString Error;
 	ASSERT_TRUE(FConfigStructValue::Parse(
-		TEXT("( Key=SpaceBar, ActionName=\"Jump, high\", Scale=1.000000, Nested=(A=1,B=\"),\"), Empty=)"), Fields,
-		Error))
-		<< *Error;
+	    TEXT("( Key=SpaceBar, ActionName=\"Jump, high\", Scale=1.000000, Nested=(A=1,B=\"),\"), Empty=)"), Fields,
+	    Error))
+	    << *Error;
 	EXPECT_EQ(Fields.Num(), 5);
 	EXPECT_EQ(Fields.FindRef(TEXT("ActionName")), TEXT("Jump, high"));
 	EXPECT_EQ(Fields.FindRef(TEXT("Key")), TEXT("SpaceBar"));
@@ -120,8 +120,9 @@ TEST(ConfigCacheIni, StructValuesSplitByFieldName)
 
 TEST(ConfigCacheIni, MalformedStructValuesAreRefused)
 {
-	const TCHAR* const Cases[] = {TEXT("Key=W"), TEXT("(Key=W"), TEXT("(Key=W))"), TEXT("(Key=W,Key=S)"),
-		TEXT("(Key)"), TEXT("(1Key=W)"), TEXT("(Name=\"open)"), TEXT("(Name=\"a\"b)"), TEXT("(Key=W,)")};
+	const TCHAR* const Cases[] = {TEXT("Key=W"),         TEXT("(Key=W"),        TEXT("(Key=W))"),
+	                              TEXT("(Key=W,Key=S)"), TEXT("(Key)"),         TEXT("(1Key=W)"),
+	                              TEXT("(Name=\"open)"), TEXT("(Name=\"a\"b)"), TEXT("(Key=W,)")};
 	for (const TCHAR* Case : Cases)
 	{
 		TMap<FString, FString> Fields;
@@ -140,12 +141,12 @@ TEST(ConfigCacheIni, MalformedLineNamesFileAndLineAndAppliesNothing)
 		const TCHAR* Text;
 		const TCHAR* Expected;
 	} Cases[] = {
-		{TEXT("Key=1\n"), TEXT("Bad.ini(1): Key=Value before any [Section]")},
-		{TEXT("[S]\nX=1\nno equals sign\n"), TEXT("Bad.ini(3): expected Key=Value")},
-		{TEXT("[S\n"), TEXT("Bad.ini(1): malformed section header")},
-		{TEXT("[S]\n\n+=1\n"), TEXT("Bad.ini(3): missing key before '='")},
-		{TEXT("[S]\n+M=(A=1,A=2)\n"), TEXT("Bad.ini(2): field 'A' given twice in struct value (key 'M')")},
-		{TEXT("[S]\nQ=\"open\n"), TEXT("Bad.ini(2): unterminated quoted string (key 'Q')")},
+	    {TEXT("Key=1\n"), TEXT("Bad.ini(1): Key=Value before any [Section]")},
+	    {TEXT("[S]\nX=1\nno equals sign\n"), TEXT("Bad.ini(3): expected Key=Value")},
+	    {TEXT("[S\n"), TEXT("Bad.ini(1): malformed section header")},
+	    {TEXT("[S]\n\n+=1\n"), TEXT("Bad.ini(3): missing key before '='")},
+	    {TEXT("[S]\n+M=(A=1,A=2)\n"), TEXT("Bad.ini(2): field 'A' given twice in struct value (key 'M')")},
+	    {TEXT("[S]\nQ=\"open\n"), TEXT("Bad.ini(2): unterminated quoted string (key 'Q')")},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -172,7 +173,8 @@ TEST(ConfigCacheIni, InitializeConfigSystemLoadsTheProjectFilesOrNoneOfThem)
 	FString Error;
 	ASSERT_TRUE(FConfigCacheIni::InitializeConfigSystem(Project.GetDir(), Error)) << *Error;
 	FString Map;
-	EXPECT_TRUE(GConfig->GetString(TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GameDefaultMap"), Map, GEngineIni));
+	EXPECT_TRUE(
+	    GConfig->GetString(TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GameDefaultMap"), Map, GEngineIni));
 	EXPECT_EQ(Map, TEXT("/Game/Maps/A"));
 	TArray<FString> Axes;
 	EXPECT_EQ(GConfig->GetArray(TEXT("/Script/Engine.InputSettings"), TEXT("AxisMappings"), Axes, GInputIni), 1);
@@ -183,7 +185,8 @@ TEST(ConfigCacheIni, InitializeConfigSystemLoadsTheProjectFilesOrNoneOfThem)
 	Project.Write("DefaultEngine.ini", "[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/B\n");
 	EXPECT_FALSE(FConfigCacheIni::InitializeConfigSystem(Project.GetDir(), Error));
 	EXPECT_TRUE(Error.EndsWith(TEXT("Config/DefaultGame.ini(2): expected Key=Value"))) << *Error;
-	EXPECT_TRUE(GConfig->GetString(TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GameDefaultMap"), Map, LoadedEngineIni));
+	EXPECT_TRUE(GConfig->GetString(TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GameDefaultMap"), Map,
+	                               LoadedEngineIni));
 	EXPECT_EQ(Map, TEXT("/Game/Maps/A")) << "a later file's error must leave the earlier files unapplied";
 
 	*GConfig = Saved;

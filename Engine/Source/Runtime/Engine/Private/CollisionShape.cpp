@@ -48,22 +48,6 @@ bool FCollisionShape::IsNearlyZero() const
 	return true;
 }
 
-FVector FCollisionShape::GetExtent() const
-{
-	switch (ShapeType)
-	{
-		case ECollisionShape::Box:
-			return GetBox();
-		case ECollisionShape::Sphere:
-			return FVector(Dimensions[0], Dimensions[0], Dimensions[0]);
-		case ECollisionShape::Capsule:
-			return FVector(Dimensions[0], Dimensions[0], Dimensions[1]);
-		case ECollisionShape::Line:
-			break;
-	}
-	return FVector::ZeroVector;
-}
-
 bool FCollisionShape::operator==(const FCollisionShape& Other) const
 {
 	return ShapeType == Other.ShapeType && Dimensions[0] == Other.Dimensions[0] &&

@@ -29,7 +29,7 @@ bool FTimerManager::HasBeenTickedThisFrame() const
 }
 
 void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, UObject* Object, TFunction<void()>&& Callback,
-	float InRate, bool InbLoop, float InFirstDelay)
+                                     float InRate, bool InbLoop, float InFirstDelay)
 {
 	if (FindTimerSlot(InOutHandle))
 	{

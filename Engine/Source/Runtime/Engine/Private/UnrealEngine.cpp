@@ -7,12 +7,10 @@ DEFINE_LOG_CATEGORY(LogEngine);
 UEngine* GEngine = nullptr;
 uint64 GFrameCounter = 0;
 
-UEngine::UEngine(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UEngine::UEngine(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
-void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor,
-	const FString& DebugMessage, bool bNewerOnTop, const FVector2D& TextScale)
+void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage,
+                                      bool bNewerOnTop, const FVector2D& TextScale)
 {
 	OnScreenMessages.Add(Key, TimeToDisplay, DisplayColor, DebugMessage, bNewerOnTop, TextScale);
 }
@@ -47,11 +45,13 @@ UWorld* UEngine::GetWorldFromContextObject(const UObject* Object, EGetWorldError
 		switch (ErrorMode)
 		{
 			case EGetWorldErrorMode::LogAndReturnNull:
-				UE_LOG(LogEngine, Warning, TEXT("UEngine::GetWorldFromContextObject(): No world was found for object (%s)."),
-					Object ? *Object->GetPathName() : TEXT("None"));
+				UE_LOG(LogEngine, Warning,
+				       TEXT("UEngine::GetWorldFromContextObject(): No world was found for object (%s)."),
+				       Object ? *Object->GetPathName() : TEXT("None"));
 				break;
 			case EGetWorldErrorMode::Assert:
-				checkf(World, TEXT("No world was found for object (%s)."), Object ? *Object->GetPathName() : TEXT("None"));
+				checkf(World, TEXT("No world was found for object (%s)."),
+				       Object ? *Object->GetPathName() : TEXT("None"));
 				break;
 			default:
 				break;

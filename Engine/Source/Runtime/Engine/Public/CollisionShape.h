@@ -44,8 +44,6 @@ struct ENGINE_API FCollisionShape
 	float GetSphereRadius() const { return Dimensions[0]; }
 	float GetCapsuleRadius() const { return Dimensions[0]; }
 	float GetCapsuleHalfHeight() const { return Dimensions[1]; }
-	// Half extents of the shape's axis-aligned bounds in its own frame.
-	FVector GetExtent() const;
 
 	bool operator==(const FCollisionShape& Other) const;
 	bool operator!=(const FCollisionShape& Other) const { return !(*this == Other); }

@@ -73,28 +73,26 @@ public:
 	// when InbLoop, every InRate seconds. A rate of 0 or less only clears the handle's timer.
 	template <class UserClass>
 	void SetTimer(FTimerHandle& InOutHandle, UserClass* InObj,
-		std::type_identity_t<void (UserClass::*)()> InTimerMethod, float InRate, bool InbLoop = false,
-		float InFirstDelay = -1.f)
+	              std::type_identity_t<void (UserClass::*)()> InTimerMethod, float InRate, bool InbLoop = false,
+	              float InFirstDelay = -1.f)
 	{
 		static_assert(std::is_base_of_v<UObject, UserClass>, "Timers bind methods of UObjects");
 		InternalSetTimer(
-			InOutHandle, InObj, [InObj, InTimerMethod]() { (InObj->*InTimerMethod)(); }, InRate, InbLoop,
-			InFirstDelay);
+		    InOutHandle, InObj, [InObj, InTimerMethod]() { (InObj->*InTimerMethod)(); }, InRate, InbLoop, InFirstDelay);
 	}
 	template <class UserClass>
 	void SetTimer(FTimerHandle& InOutHandle, UserClass* InObj,
-		std::type_identity_t<void (UserClass::*)() const> InTimerMethod, float InRate, bool InbLoop = false,
-		float InFirstDelay = -1.f)
+	              std::type_identity_t<void (UserClass::*)() const> InTimerMethod, float InRate, bool InbLoop = false,
+	              float InFirstDelay = -1.f)
 	{
 		static_assert(std::is_base_of_v<UObject, UserClass>, "Timers bind methods of UObjects");
 		InternalSetTimer(
-			InOutHandle, InObj, [InObj, InTimerMethod]() { (InObj->*InTimerMethod)(); }, InRate, InbLoop,
-			InFirstDelay);
+		    InOutHandle, InObj, [InObj, InTimerMethod]() { (InObj->*InTimerMethod)(); }, InRate, InbLoop, InFirstDelay);
 	}
 
 	// A callable bound to no object: it runs whatever else has gone.
 	void SetTimer(FTimerHandle& InOutHandle, TFunction<void()>&& Callback, float InRate, bool InbLoop,
-		float InFirstDelay = -1.f)
+	              float InFirstDelay = -1.f)
 	{
 		InternalSetTimer(InOutHandle, nullptr, MoveTemp(Callback), InRate, InbLoop, InFirstDelay);
 	}
@@ -164,7 +162,7 @@ private:
 	};
 
 	void InternalSetTimer(FTimerHandle& InOutHandle, UObject* Object, TFunction<void()>&& Callback, float InRate,
-		bool InbLoop, float InFirstDelay);
+	                      bool InbLoop, float InFirstDelay);
 	// The live timer of a handle: null for stale handles and for timers whose object is gone.
 	FTimerData* FindTimer(FTimerHandle InHandle);
 	const FTimerData* FindTimer(FTimerHandle InHandle) const;

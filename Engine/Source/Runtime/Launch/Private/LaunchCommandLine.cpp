@@ -111,8 +111,9 @@ bool FLaunchCommandLine::Parse(int32 ArgC, const TCHAR* const* ArgV, FString& Ou
 		}
 		if (!bValid)
 		{
-			OutError = FString::Printf(TEXT("option '-%s': '%s' is not a valid %s"), *Name, *Value,
-				Name == TEXT("seed") ? TEXT("unsigned 32-bit integer") : TEXT("positive number"));
+			OutError =
+			    FString::Printf(TEXT("option '-%s': '%s' is not a valid %s"), *Name, *Value,
+			                    Name == TEXT("seed") ? TEXT("unsigned 32-bit integer") : TEXT("positive number"));
 			return false;
 		}
 	}

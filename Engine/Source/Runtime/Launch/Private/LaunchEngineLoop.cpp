@@ -46,8 +46,8 @@ bool FEngineLoop::FindProjectDir(FString& OutDir, FString& OutError) const
 	OutDir = FPaths::ConvertRelativePathToFull(OutDir);
 	if (!FPaths::FileExists(FPaths::Combine(OutDir, GetProjectFileName())))
 	{
-		OutError = FString::Printf(TEXT("no %s in %s (the project directory, from %s)"), *GetProjectFileName(),
-			*OutDir, Source);
+		OutError = FString::Printf(TEXT("no %s in %s (the project directory, from %s)"), *GetProjectFileName(), *OutDir,
+		                           Source);
 		return false;
 	}
 	return true;
@@ -64,8 +64,8 @@ bool FEngineLoop::LoadProjectModules(FString& OutError)
 	{
 		if (!FModuleManager::Get().LoadModule(ModuleName))
 		{
-			OutError = FString::Printf(
-				TEXT("module '%s' named by %s could not be loaded"), *ModuleName.ToString(), *GetProjectFileName());
+			OutError = FString::Printf(TEXT("module '%s' named by %s could not be loaded"), *ModuleName.ToString(),
+			                           *GetProjectFileName());
 			return false;
 		}
 		UE_LOG(LogLaunch, Verbose, TEXT("Loaded module %s"), *ModuleName.ToString());
@@ -126,11 +126,11 @@ int32 FEngineLoop::Init()
 		bHasScriptedInput = true;
 	}
 	MapPath = CommandLine.Map;
-	if (MapPath.IsEmpty() &&
-		!GConfig->GetString(TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GameDefaultMap"), MapPath, GEngineIni))
+	if (MapPath.IsEmpty() && !GConfig->GetString(TEXT("/Script/EngineSettings.GameMapsSettings"),
+	                                             TEXT("GameDefaultMap"), MapPath, GEngineIni))
 	{
 		UE_LOG(LogLaunch, Error,
-			TEXT("no map to play: give -map=/Game/... or set GameDefaultMap in Config/DefaultEngine.ini"));
+		       TEXT("no map to play: give -map=/Game/... or set GameDefaultMap in Config/DefaultEngine.ini"));
 		return ExitError;
 	}
 
@@ -139,8 +139,8 @@ int32 FEngineLoop::Init()
 	FString PackagePath;
 	FString Relative;
 	const FName WorldName = FContentPaths::ResolveGamePath(MapPath, PackagePath, Relative, Error)
-		? FName(*FContentPaths::GetAssetName(PackagePath))
-		: FName(TEXT("World"));
+	                            ? FName(*FContentPaths::GetAssetName(PackagePath))
+	                            : FName(TEXT("World"));
 	World = UWorld::CreateWorld(GameInstance, WorldName);
 	return ExitSuccess;
 }

@@ -34,8 +34,8 @@ void FRunConsoleReport::Print(const FRunRecord& Record) const
 {
 	if (Record.Kind == FRunRecord::EKind::Message)
 	{
-		PrintLine(Record.Time, FString(TEXT("message \"")) + FString(Record.Params["text"].get<std::string>()) +
-				TEXT("\""));
+		PrintLine(Record.Time,
+		          FString(TEXT("message \"")) + FString(Record.Params["text"].get<std::string>()) + TEXT("\""));
 		return;
 	}
 	if (Record.Kind == FRunRecord::EKind::Event && Record.Name == TEXT("ReceiveTick"))
@@ -45,7 +45,7 @@ void FRunConsoleReport::Print(const FRunRecord& Record) const
 	const FString Fields = FormatValue(Record.Params);
 	const FString Owner = Record.Object.IsEmpty() ? FString(TEXT("(no owner)")) : Record.Object;
 	PrintLine(Record.Time,
-		FString(FRunRecord::KindName(Record.Kind)) + TEXT(" ") + Owner + TEXT(".") + Record.Name + Fields);
+	          FString(FRunRecord::KindName(Record.Kind)) + TEXT(" ") + Owner + TEXT(".") + Record.Name + Fields);
 }
 
 void FRunConsoleReport::PrintPawns(const UWorld* World) const
@@ -60,9 +60,10 @@ void FRunConsoleReport::PrintPawns(const UWorld* World) const
 		const FVector Location = Pawn->GetActorLocation();
 		const FRotator Rotation = Pawn->GetActorRotation();
 		PrintLine(World->GetTimeSeconds(),
-			FString::Printf(TEXT("pawn %s at (X=%s,Y=%s,Z=%s) facing (P=%s,Y=%s,R=%s)"), *Pawn->GetName(),
-				*FormatNumber(Location.X), *FormatNumber(Location.Y), *FormatNumber(Location.Z),
-				*FormatNumber(Rotation.Pitch), *FormatNumber(Rotation.Yaw), *FormatNumber(Rotation.Roll)));
+		          FString::Printf(TEXT("pawn %s at (X=%s,Y=%s,Z=%s) facing (P=%s,Y=%s,R=%s)"), *Pawn->GetName(),
+		                          *FormatNumber(Location.X), *FormatNumber(Location.Y), *FormatNumber(Location.Z),
+		                          *FormatNumber(Rotation.Pitch), *FormatNumber(Rotation.Yaw),
+		                          *FormatNumber(Rotation.Roll)));
 	}
 }
 
@@ -74,7 +75,7 @@ FString FRunConsoleReport::FormatValue(const json& Value)
 		for (auto It = Value.begin(); It != Value.end(); ++It)
 		{
 			Text += (Text.IsEmpty() ? FString() : FString(TEXT(","))) + FString(It.key()) + TEXT("=") +
-				FormatValue(It.value());
+			        FormatValue(It.value());
 		}
 		return FString(TEXT("(")) + Text + TEXT(")");
 	}

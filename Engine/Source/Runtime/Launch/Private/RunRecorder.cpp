@@ -23,8 +23,15 @@ void FRunRecorder::Start(const UWorld* InWorld)
 	check(!bStarted);
 	World = InWorld;
 	bStarted = true;
+	// Observers that were set before (a test's recorder) keep hearing everything.
+	PreviousEventObserver = FCoreUObjectDelegates::OnProcessBlueprintEvent;
+	PreviousBroadcastObserver = FCoreUObjectDelegates::OnMulticastDelegateBroadcast;
 	FCoreUObjectDelegates::OnProcessBlueprintEvent = [this](UObject* Object, UFunction* Function, void* Parms)
 	{
+		if (PreviousEventObserver)
+		{
+			PreviousEventObserver(Object, Function, Parms);
+		}
 		FRunRecord Record;
 		Record.Kind = FRunRecord::EKind::Event;
 		Record.Object = Object->GetName();
@@ -35,6 +42,10 @@ void FRunRecorder::Start(const UWorld* InWorld)
 	};
 	FCoreUObjectDelegates::OnMulticastDelegateBroadcast = [this](const FMulticastDelegateBroadcast& Broadcast)
 	{
+		if (PreviousBroadcastObserver)
+		{
+			PreviousBroadcastObserver(Broadcast);
+		}
 		FRunRecord Record;
 		Record.Kind = FRunRecord::EKind::Broadcast;
 		if (Broadcast.Owner)
@@ -49,17 +60,17 @@ void FRunRecorder::Start(const UWorld* InWorld)
 	if (GEngine)
 	{
 		MessageListenerHandle = GEngine->OnScreenMessages.AddListener(
-			[this](const FScreenMessageString& Message)
-			{
-				FRunRecord Record;
-				Record.Kind = FRunRecord::EKind::Message;
-				Record.Params = json::object();
-				Record.Params["text"] = Message.ScreenMessage.ToStdString();
-				Record.Params["key"] = Message.Key;
-				Record.Params["duration"] = Message.TimeToDisplay;
-				Record.Params["color"] = Message.DisplayColor.ToString().ToStdString();
-				Emit(Record);
-			});
+		    [this](const FScreenMessageString& Message)
+		    {
+			    FRunRecord Record;
+			    Record.Kind = FRunRecord::EKind::Message;
+			    Record.Params = json::object();
+			    Record.Params["text"] = Message.ScreenMessage.ToStdString();
+			    Record.Params["key"] = Message.Key;
+			    Record.Params["duration"] = Message.TimeToDisplay;
+			    Record.Params["color"] = Message.DisplayColor.ToString().ToStdString();
+			    Emit(Record);
+		    });
 	}
 }
 
@@ -69,8 +80,10 @@ void FRunRecorder::Stop()
 	{
 		return;
 	}
-	FCoreUObjectDelegates::OnProcessBlueprintEvent = nullptr;
-	FCoreUObjectDelegates::OnMulticastDelegateBroadcast = nullptr;
+	FCoreUObjectDelegates::OnProcessBlueprintEvent = MoveTemp(PreviousEventObserver);
+	FCoreUObjectDelegates::OnMulticastDelegateBroadcast = MoveTemp(PreviousBroadcastObserver);
+	PreviousEventObserver = nullptr;
+	PreviousBroadcastObserver = nullptr;
 	if (GEngine && MessageListenerHandle != INDEX_NONE)
 	{
 		GEngine->OnScreenMessages.RemoveListener(MessageListenerHandle);
@@ -86,7 +99,8 @@ json FRunRecorder::ExportParms(const UFunction* Function, const void* Parms)
 	{
 		if (It->HasAnyPropertyFlags(CPF_Parm) && !It->HasAnyPropertyFlags(CPF_ReturnParm))
 		{
-			Result[It->GetName().ToStdString()] = FPropertyJson::ExportValue(*It, It->ContainerPtrToValuePtr<void>(Parms));
+			Result[It->GetName().ToStdString()] =
+			    FPropertyJson::ExportValue(*It, It->ContainerPtrToValuePtr<void>(Parms));
 		}
 	}
 	return Result;

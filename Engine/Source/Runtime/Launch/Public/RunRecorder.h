@@ -1,8 +1,7 @@
 #pragma once
 
 // Turns the engine's observer hooks (Blueprint events, delegate broadcasts, on-screen messages)
-// into run records for the listeners of a headless run. One recorder is active at a time: it owns
-// the hooks while it runs.
+// into run records for the listeners of a headless run. Observers already set keep being called.
 //
 //   FRunRecorder Recorder;
 //   Recorder.AddListener([&](const FRunRecord& Record) { Trace.Write(Record); });
@@ -15,6 +14,8 @@
 
 class UWorld;
 class UFunction;
+class UObject;
+struct FMulticastDelegateBroadcast;
 
 class LAUNCH_API FRunRecorder
 {
@@ -36,6 +37,8 @@ private:
 
 	const UWorld* World = nullptr;
 	TArray<FListener> Listeners;
+	TFunction<void(UObject*, UFunction*, void*)> PreviousEventObserver;
+	TFunction<void(const FMulticastDelegateBroadcast&)> PreviousBroadcastObserver;
 	int32 MessageListenerHandle = INDEX_NONE;
 	bool bStarted = false;
 };

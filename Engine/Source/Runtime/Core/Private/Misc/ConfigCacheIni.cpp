@@ -463,7 +463,7 @@ bool FConfigFile::ProcessInputFileContents(const FString& Contents, const FStrin
 		std::string Value;
 		std::string Error;
 		if (!UnquoteValue(RawValue, Value, Error) ||
-			(!RawValue.empty() && RawValue.front() == '(' && !ParseStruct(RawValue, nullptr, Error)))
+		    (!RawValue.empty() && RawValue.front() == '(' && !ParseStruct(RawValue, nullptr, Error)))
 		{
 			OutError = FString(LineError(FileName, LineNumber, Error + " (key '" + std::string(Key) + "')"));
 			return false;
@@ -647,8 +647,8 @@ bool FConfigCacheIni::GetFloat(const TCHAR* Section, const TCHAR* Key, float& Va
 	return File && File->GetFloat(Section, Key, Value);
 }
 
-int32 FConfigCacheIni::GetArray(
-	const TCHAR* Section, const TCHAR* Key, TArray<FString>& OutValues, const FString& FileName) const
+int32 FConfigCacheIni::GetArray(const TCHAR* Section, const TCHAR* Key, TArray<FString>& OutValues,
+                                const FString& FileName) const
 {
 	OutValues.Empty();
 	const FConfigFile* File = FindConfigFile(FileName);
@@ -658,8 +658,8 @@ int32 FConfigCacheIni::GetArray(
 bool FConfigCacheIni::InitializeConfigSystem(const FString& ProjectDir, FString& OutError)
 {
 	const FString Names[] = {FPaths::Combine(ProjectDir, TEXT("Config/DefaultEngine.ini")),
-		FPaths::Combine(ProjectDir, TEXT("Config/DefaultInput.ini")),
-		FPaths::Combine(ProjectDir, TEXT("Config/DefaultGame.ini"))};
+	                         FPaths::Combine(ProjectDir, TEXT("Config/DefaultInput.ini")),
+	                         FPaths::Combine(ProjectDir, TEXT("Config/DefaultGame.ini"))};
 	FConfigCacheIni Loaded;
 	for (const FString& Name : Names)
 	{

@@ -666,12 +666,18 @@ public:
 
 	// Comparison and iteration.
 
+	// Only arrays of comparable elements compare, so type traits (and reflection) see the truth.
 	bool operator==(const TArray& Other) const
+		requires requires(const ElementType& A) { A == A; }
 	{
 		return ArrayNum == Other.ArrayNum && std::equal(Data, Data + ArrayNum, Other.Data);
 	}
 
-	bool operator!=(const TArray& Other) const { return !(*this == Other); }
+	bool operator!=(const TArray& Other) const
+		requires requires(const ElementType& A) { A == A; }
+	{
+		return !(*this == Other);
+	}
 
 	TIterator CreateIterator() { return TIterator(*this); }
 

@@ -21,30 +21,70 @@ struct TFlagName
 	const char* Name;
 };
 
-#define FLAG_NAME(Flag) {Flag, #Flag}
+#define FLAG_NAME(Flag)                                                                                                \
+	{                                                                                                                  \
+		Flag, #Flag                                                                                                    \
+	}
 
-const TFlagName<EClassFlags> ClassFlagNames[] = {FLAG_NAME(CLASS_Abstract), FLAG_NAME(CLASS_DefaultConfig),
-	FLAG_NAME(CLASS_Config), FLAG_NAME(CLASS_Transient), FLAG_NAME(CLASS_Native), FLAG_NAME(CLASS_NotPlaceable),
-	FLAG_NAME(CLASS_Interface), FLAG_NAME(CLASS_Const), FLAG_NAME(CLASS_CompiledFromBlueprint),
-	FLAG_NAME(CLASS_MinimalAPI), FLAG_NAME(CLASS_RequiredAPI), FLAG_NAME(CLASS_DefaultToInstanced),
-	FLAG_NAME(CLASS_HasInstancedReference), FLAG_NAME(CLASS_Hidden), FLAG_NAME(CLASS_Deprecated),
-	FLAG_NAME(CLASS_Intrinsic), FLAG_NAME(CLASS_Constructed)};
+const TFlagName<EClassFlags> ClassFlagNames[] = {FLAG_NAME(CLASS_Abstract),
+                                                 FLAG_NAME(CLASS_DefaultConfig),
+                                                 FLAG_NAME(CLASS_Config),
+                                                 FLAG_NAME(CLASS_Transient),
+                                                 FLAG_NAME(CLASS_Native),
+                                                 FLAG_NAME(CLASS_NotPlaceable),
+                                                 FLAG_NAME(CLASS_Interface),
+                                                 FLAG_NAME(CLASS_Const),
+                                                 FLAG_NAME(CLASS_CompiledFromBlueprint),
+                                                 FLAG_NAME(CLASS_MinimalAPI),
+                                                 FLAG_NAME(CLASS_RequiredAPI),
+                                                 FLAG_NAME(CLASS_DefaultToInstanced),
+                                                 FLAG_NAME(CLASS_HasInstancedReference),
+                                                 FLAG_NAME(CLASS_Hidden),
+                                                 FLAG_NAME(CLASS_Deprecated),
+                                                 FLAG_NAME(CLASS_Intrinsic),
+                                                 FLAG_NAME(CLASS_Constructed)};
 
-const TFlagName<EPropertyFlags> PropertyFlagNames[] = {FLAG_NAME(CPF_Edit), FLAG_NAME(CPF_ConstParm),
-	FLAG_NAME(CPF_BlueprintVisible), FLAG_NAME(CPF_ExportObject), FLAG_NAME(CPF_BlueprintReadOnly),
-	FLAG_NAME(CPF_Parm), FLAG_NAME(CPF_OutParm), FLAG_NAME(CPF_ZeroConstructor), FLAG_NAME(CPF_ReturnParm),
-	FLAG_NAME(CPF_DisableEditOnTemplate), FLAG_NAME(CPF_Transient), FLAG_NAME(CPF_Config),
-	FLAG_NAME(CPF_DisableEditOnInstance), FLAG_NAME(CPF_EditConst), FLAG_NAME(CPF_InstancedReference),
-	FLAG_NAME(CPF_SaveGame), FLAG_NAME(CPF_ReferenceParm), FLAG_NAME(CPF_BlueprintAssignable),
-	FLAG_NAME(CPF_Protected), FLAG_NAME(CPF_BlueprintCallable), FLAG_NAME(CPF_ExposeOnSpawn),
-	FLAG_NAME(CPF_NativeAccessSpecifierPublic), FLAG_NAME(CPF_NativeAccessSpecifierProtected),
-	FLAG_NAME(CPF_NativeAccessSpecifierPrivate)};
+const TFlagName<EPropertyFlags> PropertyFlagNames[] = {FLAG_NAME(CPF_Edit),
+                                                       FLAG_NAME(CPF_ConstParm),
+                                                       FLAG_NAME(CPF_BlueprintVisible),
+                                                       FLAG_NAME(CPF_ExportObject),
+                                                       FLAG_NAME(CPF_BlueprintReadOnly),
+                                                       FLAG_NAME(CPF_Parm),
+                                                       FLAG_NAME(CPF_OutParm),
+                                                       FLAG_NAME(CPF_ZeroConstructor),
+                                                       FLAG_NAME(CPF_ReturnParm),
+                                                       FLAG_NAME(CPF_DisableEditOnTemplate),
+                                                       FLAG_NAME(CPF_Transient),
+                                                       FLAG_NAME(CPF_Config),
+                                                       FLAG_NAME(CPF_DisableEditOnInstance),
+                                                       FLAG_NAME(CPF_EditConst),
+                                                       FLAG_NAME(CPF_InstancedReference),
+                                                       FLAG_NAME(CPF_SaveGame),
+                                                       FLAG_NAME(CPF_ReferenceParm),
+                                                       FLAG_NAME(CPF_BlueprintAssignable),
+                                                       FLAG_NAME(CPF_Protected),
+                                                       FLAG_NAME(CPF_BlueprintCallable),
+                                                       FLAG_NAME(CPF_ExposeOnSpawn),
+                                                       FLAG_NAME(CPF_NativeAccessSpecifierPublic),
+                                                       FLAG_NAME(CPF_NativeAccessSpecifierProtected),
+                                                       FLAG_NAME(CPF_NativeAccessSpecifierPrivate)};
 
-const TFlagName<EFunctionFlags> FunctionFlagNames[] = {FLAG_NAME(FUNC_Final), FLAG_NAME(FUNC_RequiredAPI),
-	FLAG_NAME(FUNC_Native), FLAG_NAME(FUNC_Event), FLAG_NAME(FUNC_Static), FLAG_NAME(FUNC_MulticastDelegate),
-	FLAG_NAME(FUNC_Public), FLAG_NAME(FUNC_Private), FLAG_NAME(FUNC_Protected), FLAG_NAME(FUNC_Delegate),
-	FLAG_NAME(FUNC_HasOutParms), FLAG_NAME(FUNC_HasDefaults), FLAG_NAME(FUNC_BlueprintCallable),
-	FLAG_NAME(FUNC_BlueprintEvent), FLAG_NAME(FUNC_BlueprintPure), FLAG_NAME(FUNC_Const)};
+const TFlagName<EFunctionFlags> FunctionFlagNames[] = {FLAG_NAME(FUNC_Final),
+                                                       FLAG_NAME(FUNC_RequiredAPI),
+                                                       FLAG_NAME(FUNC_Native),
+                                                       FLAG_NAME(FUNC_Event),
+                                                       FLAG_NAME(FUNC_Static),
+                                                       FLAG_NAME(FUNC_MulticastDelegate),
+                                                       FLAG_NAME(FUNC_Public),
+                                                       FLAG_NAME(FUNC_Private),
+                                                       FLAG_NAME(FUNC_Protected),
+                                                       FLAG_NAME(FUNC_Delegate),
+                                                       FLAG_NAME(FUNC_HasOutParms),
+                                                       FLAG_NAME(FUNC_HasDefaults),
+                                                       FLAG_NAME(FUNC_BlueprintCallable),
+                                                       FLAG_NAME(FUNC_BlueprintEvent),
+                                                       FLAG_NAME(FUNC_BlueprintPure),
+                                                       FLAG_NAME(FUNC_Const)};
 
 const TFlagName<EPackageFlags> PackageFlagNames[] = {FLAG_NAME(PKG_CompiledIn)};
 
@@ -164,11 +204,12 @@ json EnumToJson(const UEnum* Enum)
 	json Values = json::array();
 	for (int32 Index = 0; Index < Enum->NumEnums(); ++Index)
 	{
-		Values.push_back({{"name", Enum->GetNameByIndex(Index).ToString().ToStdString()},
-			{"value", Enum->GetValueByIndex(Index)}});
+		Values.push_back(
+		    {{"name", Enum->GetNameByIndex(Index).ToString().ToStdString()}, {"value", Enum->GetValueByIndex(Index)}});
 	}
 	return {{"name", NameOf(Enum)},
-		{"cppForm", Enum->GetCppForm() == UEnum::ECppForm::EnumClass ? "EnumClass" : "Regular"}, {"values", Values}};
+	        {"cppForm", Enum->GetCppForm() == UEnum::ECppForm::EnumClass ? "EnumClass" : "Regular"},
+	        {"values", Values}};
 }
 }
 
@@ -217,9 +258,11 @@ bool FPackageDump::DumpPackage(const FString& PackageName, FString& OutJson, FSt
 	json StructsJson = json::array();
 	for (const UScriptStruct* Struct : SortedByName(Structs))
 	{
-		StructsJson.push_back({{"name", NameOf(Struct)}, {"cppName", Struct->GetCppName().ToStdString()},
-			{"super", Struct->GetSuperStruct() ? json(NameOf(Struct->GetSuperStruct())) : json(nullptr)},
-			{"properties", PropertiesToJson(Struct)}});
+		StructsJson.push_back(
+		    {{"name", NameOf(Struct)},
+		     {"cppName", Struct->GetCppName().ToStdString()},
+		     {"super", Struct->GetSuperStruct() ? json(NameOf(Struct->GetSuperStruct())) : json(nullptr)},
+		     {"properties", PropertiesToJson(Struct)}});
 	}
 	json EnumsJson = json::array();
 	for (const UEnum* Enum : SortedByName(Enums))

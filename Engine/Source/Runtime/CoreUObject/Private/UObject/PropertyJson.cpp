@@ -22,7 +22,8 @@ bool Fail(const FString& Location, const FString& Message, FString& OutError)
 
 bool FailType(const FString& Location, const TCHAR* Expected, const json& Json, FString& OutError)
 {
-	return Fail(Location, FString::Printf(TEXT("expected %s, got %s"), Expected, *FPropertyJson::Describe(Json)), OutError);
+	return Fail(Location, FString::Printf(TEXT("expected %s, got %s"), Expected, *FPropertyJson::Describe(Json)),
+	            OutError);
 }
 
 // Memory for one value of the property's type, constructed and destroyed with it.
@@ -109,10 +110,10 @@ int64 ReadEnumValue(const void* ValuePtr, int32 Size)
 }
 
 bool ImportInto(const UProperty* Property, const json& Json, void* ValuePtr, const FPropertyJsonContext& Context,
-	const FString& Location, FString& OutError);
+                const FString& Location, FString& OutError);
 
 bool ImportReference(const UProperty* Property, const json& Json, const FPropertyJsonContext& Context,
-	const FString& Location, UObject*& OutObject, FString& OutError)
+                     const FString& Location, UObject*& OutObject, FString& OutError)
 {
 	OutObject = nullptr;
 	if (Json.is_null())
@@ -128,17 +129,18 @@ bool ImportReference(const UProperty* Property, const json& Json, const FPropert
 	FString Error;
 	if (Property->GetKind() == EPropertyKind::Class)
 	{
-		UClass* Class = Context.ResolveClass ? Context.ResolveClass(Reference, Error)
-											 : FPropertyJson::FindClassByName(Reference);
+		UClass* Class =
+		    Context.ResolveClass ? Context.ResolveClass(Reference, Error) : FPropertyJson::FindClassByName(Reference);
 		if (!Class)
 		{
 			return Fail(Location, Error.IsEmpty() ? FString::Printf(TEXT("unknown class '%s'"), *Reference) : Error,
-				OutError);
+			            OutError);
 		}
 		if (Expected && !Class->IsChildOf(Expected))
 		{
 			return Fail(Location,
-				FString::Printf(TEXT("class '%s' is not a %s"), *Class->GetName(), *Expected->GetName()), OutError);
+			            FString::Printf(TEXT("class '%s' is not a %s"), *Class->GetName(), *Expected->GetName()),
+			            OutError);
 		}
 		OutObject = Class;
 		return true;
@@ -151,21 +153,21 @@ bool ImportReference(const UProperty* Property, const json& Json, const FPropert
 	if (!Object)
 	{
 		return Fail(Location, Error.IsEmpty() ? FString::Printf(TEXT("unknown object '%s'"), *Reference) : Error,
-			OutError);
+		            OutError);
 	}
 	if (Expected && !Object->GetClass()->IsChildOf(Expected))
 	{
 		return Fail(Location,
-			FString::Printf(TEXT("'%s' is a %s, not a %s"), *Reference, *Object->GetClass()->GetName(),
-				*Expected->GetName()),
-			OutError);
+		            FString::Printf(TEXT("'%s' is a %s, not a %s"), *Reference, *Object->GetClass()->GetName(),
+		                            *Expected->GetName()),
+		            OutError);
 	}
 	OutObject = Object;
 	return true;
 }
 
 bool ImportStructFields(const UScriptStruct* Struct, const json& Json, void* ValuePtr,
-	const FPropertyJsonContext& Context, const FString& Location, FString& OutError)
+                        const FPropertyJsonContext& Context, const FString& Location, FString& OutError)
 {
 	if (!Json.is_object())
 	{
@@ -179,10 +181,10 @@ bool ImportStructFields(const UScriptStruct* Struct, const json& Json, void* Val
 		if (!Field)
 		{
 			return Fail(FieldLocation, FString::Printf(TEXT("%s has no field %s"), *Struct->GetName(), *FieldName),
-				OutError);
+			            OutError);
 		}
 		if (!ImportInto(Field, It.value(), Field->ContainerPtrToValuePtr<void>(ValuePtr), Context, FieldLocation,
-				OutError))
+		                OutError))
 		{
 			return false;
 		}
@@ -191,7 +193,7 @@ bool ImportStructFields(const UScriptStruct* Struct, const json& Json, void* Val
 }
 
 bool ImportArray(const UProperty* Property, const json& Json, void* ValuePtr, const FPropertyJsonContext& Context,
-	const FString& Location, FString& OutError)
+                 const FString& Location, FString& OutError)
 {
 	if (!Json.is_array())
 	{
@@ -204,7 +206,7 @@ bool ImportArray(const UProperty* Property, const json& Json, void* ValuePtr, co
 	for (int32 Index = 0; Index < int32(Json.size()); ++Index)
 	{
 		if (!ImportInto(Inner, Json[size_t(Index)], Ops->GetElement(ValuePtr, Index), Context,
-				Location + FString::Printf(TEXT("[%d]"), Index), OutError))
+		                Location + FString::Printf(TEXT("[%d]"), Index), OutError))
 		{
 			return false;
 		}
@@ -213,7 +215,7 @@ bool ImportArray(const UProperty* Property, const json& Json, void* ValuePtr, co
 }
 
 bool ImportMap(const UProperty* Property, const json& Json, void* ValuePtr, const FPropertyJsonContext& Context,
-	const FString& Location, FString& OutError)
+               const FString& Location, FString& OutError)
 {
 	if (!Json.is_object())
 	{
@@ -228,14 +230,14 @@ bool ImportMap(const UProperty* Property, const json& Json, void* ValuePtr, cons
 		json KeyJson = It.key();
 		const EPropertyKind KeyKind = KeyProperty->GetKind();
 		if (KeyKind == EPropertyKind::Int || KeyKind == EPropertyKind::Byte || KeyKind == EPropertyKind::Float ||
-			KeyKind == EPropertyKind::Bool)
+		    KeyKind == EPropertyKind::Bool)
 		{
 			KeyJson = json::parse(It.key(), nullptr, false);
 			if (KeyJson.is_discarded())
 			{
-				return Fail(KeyLocation, FString::Printf(TEXT("key '%s' is not a %s"), It.key().c_str(),
-											 *KeyProperty->GetCPPType()),
-					OutError);
+				return Fail(KeyLocation,
+				            FString::Printf(TEXT("key '%s' is not a %s"), It.key().c_str(), *KeyProperty->GetCPPType()),
+				            OutError);
 			}
 		}
 		FScratchValue Key(KeyProperty);
@@ -244,7 +246,7 @@ bool ImportMap(const UProperty* Property, const json& Json, void* ValuePtr, cons
 			return false;
 		}
 		if (!ImportInto(Property->GetValueInner(), It.value(), Ops->FindOrAddMapValue(ValuePtr, Key.Get()), Context,
-				KeyLocation, OutError))
+		                KeyLocation, OutError))
 		{
 			return false;
 		}
@@ -253,7 +255,7 @@ bool ImportMap(const UProperty* Property, const json& Json, void* ValuePtr, cons
 }
 
 bool ImportInto(const UProperty* Property, const json& Json, void* ValuePtr, const FPropertyJsonContext& Context,
-	const FString& Location, FString& OutError)
+                const FString& Location, FString& OutError)
 {
 	int64 Integer = 0;
 	switch (Property->GetKind())
@@ -309,16 +311,22 @@ bool ImportInto(const UProperty* Property, const json& Json, void* ValuePtr, con
 			if (!Json.is_string())
 			{
 				return FailType(Location, *FString::Printf(TEXT("an enumerator of %s"), *Enum->GetName()), Json,
-					OutError);
+				                OutError);
 			}
 			const FString Name(Json.get<std::string>());
-			const int64 Value = Enum->GetValueByNameString(Name);
-			if (Value == INDEX_NONE)
+			int32 Index = 0;
+			while (Index < Enum->NumEnums() &&
+			       !Name.Equals(Enum->GetNameStringByIndex(Index), ESearchCase::IgnoreCase) &&
+			       !Name.Equals(Enum->GetNameByIndex(Index).ToString(), ESearchCase::IgnoreCase))
+			{
+				++Index;
+			}
+			if (Index == Enum->NumEnums())
 			{
 				return Fail(Location, FString::Printf(TEXT("%s has no enumerator '%s'"), *Enum->GetName(), *Name),
-					OutError);
+				            OutError);
 			}
-			WriteEnumValue(ValuePtr, Property->GetSize(), Value);
+			WriteEnumValue(ValuePtr, Property->GetSize(), Enum->GetValueByIndex(Index));
 			return true;
 		}
 		case EPropertyKind::Struct:
@@ -354,7 +362,7 @@ bool ImportInto(const UProperty* Property, const json& Json, void* ValuePtr, con
 }
 
 bool FPropertyJson::ImportValue(const UProperty* Property, const json& Json, void* ValuePtr,
-	const FPropertyJsonContext& Context, const FString& Location, FString& OutError)
+                                const FPropertyJsonContext& Context, const FString& Location, FString& OutError)
 {
 	FScratchValue Scratch(Property);
 	Property->CopyCompleteValue(Scratch.Get(), ValuePtr);
@@ -367,7 +375,7 @@ bool FPropertyJson::ImportValue(const UProperty* Property, const json& Json, voi
 }
 
 bool FPropertyJson::ImportStruct(const UScriptStruct* Struct, const json& Json, void* StructPtr,
-	const FPropertyJsonContext& Context, const FString& Location, FString& OutError)
+                                 const FPropertyJsonContext& Context, const FString& Location, FString& OutError)
 {
 	const int32 Alignment = Struct->GetStructOps()->Alignment;
 	void* Scratch = ::operator new(size_t(Struct->GetStructOps()->Size), std::align_val_t(size_t(Alignment)));
@@ -384,7 +392,7 @@ bool FPropertyJson::ImportStruct(const UScriptStruct* Struct, const json& Json, 
 }
 
 bool FPropertyJson::ValidateValue(const UProperty* Property, const json& Json, const FPropertyJsonContext& Context,
-	const FString& Location, FString& OutError)
+                                  const FString& Location, FString& OutError)
 {
 	FScratchValue Scratch(Property);
 	return ImportInto(Property, Json, Scratch.Get(), Context, Location, OutError);
@@ -452,7 +460,7 @@ json FPropertyJson::ExportValue(const UProperty* Property, const void* ValuePtr)
 			{
 				const json Key = ExportValue(Property->GetInner(), Ops->GetElement(Container, Index));
 				Pairs[Key.is_string() ? Key.get<std::string>() : Key.dump()] =
-					ExportValue(Property->GetValueInner(), Ops->GetMapValue(Container, Index));
+				    ExportValue(Property->GetValueInner(), Ops->GetMapValue(Container, Index));
 			}
 			return Pairs;
 		}

@@ -4,14 +4,24 @@
 //
 //   { "package": "/Script/MOXU", "flags": ["PKG_CompiledIn"],
 //     "classes": [ { "name": "MOXUCharacter", "cppName": "AMOXUCharacter", "super": "Character",
-//                    "flags": ["CLASS_Native", ...], "configName": "Game",
+//                    "flags": ["CLASS_Config", "CLASS_Native", ...], "configName": "Game",
 //                    "interfaces": [ { "name": "Punchable", "implementedInContent": false } ],
-//                    "properties": [ { "name": "Speed", "type": "float", "flags": ["CPF_Edit", ...], "offset": 1224 } ],
-//                    "functions": [ { "name": "Toggle", "flags": [...], "parameters": [ ... ], "returnValue": {...} } ] } ],
-//     "structs": [ ... ], "enums": [ { "name": "EState", "cppForm": "EnumClass", "values": [ { "name": "EState::VE_On", "value": 1 } ] } ],
-//     "delegates": [ { "name": "OnThing__DelegateSignature", "flags": [...], "parameters": [...] } ] }
+//                    "properties": [ { "name": "Abilities", "flags": ["CPF_Edit", ...], "offset": 1224,
+//                                      "type": { "kind": "ArrayProperty", "cppType": "TArray<UBaseAbilityComponent*>",
+//                                                "inner": { "kind": "ObjectProperty", "cppType": "UBaseAbilityComponent*",
+//                                                           "class": "BaseAbilityComponent" } } } ],
+//                    "functions": [ { "name": "Stun", "flags": [...],
+//                                     "parameters": [ { "name": "Duration", "type": {...}, "flags": ["CPF_Parm"] } ],
+//                                     "returnValue": null } ] } ],
+//     "structs": [ { "name": "HitResult", "cppName": "FHitResult", "super": null, "properties": [...] } ],
+//     "enums": [ { "name": "EPunchingState", "cppForm": "EnumClass",
+//                  "values": [ { "name": "EPunchingState::VE_NotPunching", "value": 0 } ] } ],
+//     "delegates": [ { "name": "OnStunned__DelegateSignature", "flags": [...], "parameters": [...],
+//                      "returnValue": null } ] }
 //
-// Entries are sorted by name, so a dump reads the same from build to build.
+// Everything is listed in registration order (the order of the package's queue: classes,
+// structs and enums as their headers were registered, members as declared), with tabs for
+// indentation, so a dump reads the same from run to run.
 
 #include "CoreMinimal.h"
 

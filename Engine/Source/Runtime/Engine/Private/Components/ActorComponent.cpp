@@ -55,7 +55,7 @@ void UActorComponent::RegisterComponent()
 	if (!OwnerWorld)
 	{
 		UE_LOG(LogActorComponent, Warning, TEXT("RegisterComponent: %s has no owner in a world; not registered."),
-			*GetPathName());
+		       *GetPathName());
 		return;
 	}
 	RegisterComponentWithWorld(OwnerWorld);
@@ -239,8 +239,8 @@ void UActorComponent::RegisterComponentTickFunctions(bool bRegister)
 		return;
 	}
 	PrimaryComponentTick.Target = this;
-	PrimaryComponentTick.SetTickFunctionEnable(
-		PrimaryComponentTick.bStartWithTickEnabled || PrimaryComponentTick.IsTickFunctionEnabled());
+	PrimaryComponentTick.SetTickFunctionEnable(PrimaryComponentTick.bStartWithTickEnabled ||
+	                                           PrimaryComponentTick.IsTickFunctionEnabled());
 	PrimaryComponentTick.ImplicitPrerequisite = OwnerPrivate ? &OwnerPrivate->PrimaryActorTick : nullptr;
 	PrimaryComponentTick.RegisterTickFunction(Level);
 }

@@ -460,7 +460,9 @@ void UPrimitiveComponent::OnRegister()
 
 void UPrimitiveComponent::OnUnregister()
 {
-	ClearComponentOverlaps(true, false);
+	// A world being torn down tells nobody: the actors around have already ended play.
+	const UWorld* World = GetWorld();
+	ClearComponentOverlaps(!World || !World->IsTearingDown(), false);
 	if (FPhysScene* Scene = GetPhysicsScene())
 	{
 		Scene->RemoveBody(this);

@@ -30,42 +30,43 @@ FTransform USceneComponent::GetRelativeTransform() const
 	return FTransform(RelativeRotationToQuat(RelativeRotation), RelativeLocation, RelativeScale3D);
 }
 
-void USceneComponent::SetRelativeTransform(
-	const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult,
+                                           ETeleportType Teleport)
 {
-	SetRelativeLocationAndRotation(
-		NewTransform.GetTranslation(), NewTransform.GetRotation(), bSweep, OutSweepHitResult, Teleport);
+	SetRelativeLocationAndRotation(NewTransform.GetTranslation(), NewTransform.GetRotation(), bSweep, OutSweepHitResult,
+	                               Teleport);
 	SetRelativeScale3D(NewTransform.GetScale3D());
 }
 
-void USceneComponent::SetRelativeLocation(
-	const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetRelativeLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult,
+                                          ETeleportType Teleport)
 {
-	SetRelativeLocationAndRotation(
-		NewLocation, RelativeRotationToQuat(RelativeRotation), bSweep, OutSweepHitResult, Teleport);
+	SetRelativeLocationAndRotation(NewLocation, RelativeRotationToQuat(RelativeRotation), bSweep, OutSweepHitResult,
+	                               Teleport);
 }
 
-void USceneComponent::SetRelativeRotation(
-	const FRotator& NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetRelativeRotation(const FRotator& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+                                          ETeleportType Teleport)
 {
 	SetRelativeLocationAndRotation(RelativeLocation, NewRotation, bSweep, OutSweepHitResult, Teleport);
 }
 
-void USceneComponent::SetRelativeRotation(
-	const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetRelativeRotation(const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+                                          ETeleportType Teleport)
 {
 	SetRelativeLocationAndRotation(RelativeLocation, NewRotation, bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation,
-	bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+                                                     bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
 	// Remember the rotator as given, so that reading RelativeRotation back returns it.
-	SetRelativeLocationAndRotation(NewLocation, RelativeRotationToQuat(NewRotation), bSweep, OutSweepHitResult, Teleport);
+	SetRelativeLocationAndRotation(NewLocation, RelativeRotationToQuat(NewRotation), bSweep, OutSweepHitResult,
+	                               Teleport);
 }
 
 void USceneComponent::SetRelativeLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation, bool bSweep,
-	FHitResult* OutSweepHitResult, ETeleportType Teleport)
+                                                     FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
 	const FTransform DesiredWorld = CalcNewComponentToWorld(FTransform(NewRotation, NewLocation, RelativeScale3D));
 	const FVector Delta = DesiredWorld.GetTranslation() - ComponentToWorld.GetTranslation();
@@ -81,27 +82,27 @@ void USceneComponent::SetRelativeScale3D(const FVector& NewScale3D)
 	}
 }
 
-void USceneComponent::AddRelativeLocation(
-	const FVector& DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::AddRelativeLocation(const FVector& DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult,
+                                          ETeleportType Teleport)
 {
 	SetRelativeLocation(RelativeLocation + DeltaLocation, bSweep, OutSweepHitResult, Teleport);
 }
 
-void USceneComponent::AddRelativeRotation(
-	const FRotator& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::AddRelativeRotation(const FRotator& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult,
+                                          ETeleportType Teleport)
 {
 	SetRelativeRotation(RelativeRotation + DeltaRotation, bSweep, OutSweepHitResult, Teleport);
 }
 
-void USceneComponent::AddLocalOffset(
-	const FVector& DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::AddLocalOffset(const FVector& DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult,
+                                     ETeleportType Teleport)
 {
 	const FVector LocalOffset = RelativeRotationToQuat(RelativeRotation).RotateVector(DeltaLocation);
 	SetRelativeLocation(RelativeLocation + LocalOffset, bSweep, OutSweepHitResult, Teleport);
 }
 
-void USceneComponent::AddLocalRotation(
-	const FRotator& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::AddLocalRotation(const FRotator& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult,
+                                       ETeleportType Teleport)
 {
 	const FQuat NewRelativeRotation = RelativeRotationToQuat(RelativeRotation) * DeltaRotation.Quaternion();
 	SetRelativeRotation(NewRelativeRotation, bSweep, OutSweepHitResult, Teleport);
@@ -144,13 +145,13 @@ FVector USceneComponent::GetUpVector() const
 	return ComponentToWorld.GetUnitAxis(EAxis::Z);
 }
 
-void USceneComponent::SetWorldTransform(
-	const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetWorldTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult,
+                                        ETeleportType Teleport)
 {
 	if (AttachParent)
 	{
-		SetRelativeTransform(
-			NewTransform.GetRelativeTransform(AttachParent->GetComponentTransform()), bSweep, OutSweepHitResult, Teleport);
+		SetRelativeTransform(NewTransform.GetRelativeTransform(AttachParent->GetComponentTransform()), bSweep,
+		                     OutSweepHitResult, Teleport);
 	}
 	else
 	{
@@ -158,16 +159,16 @@ void USceneComponent::SetWorldTransform(
 	}
 }
 
-void USceneComponent::SetWorldLocation(
-	const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetWorldLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult,
+                                       ETeleportType Teleport)
 {
 	const FVector NewRelativeLocation =
-		AttachParent ? AttachParent->GetComponentTransform().InverseTransformPosition(NewLocation) : NewLocation;
+	    AttachParent ? AttachParent->GetComponentTransform().InverseTransformPosition(NewLocation) : NewLocation;
 	SetRelativeLocation(NewRelativeLocation, bSweep, OutSweepHitResult, Teleport);
 }
 
-void USceneComponent::SetWorldRotation(
-	const FRotator& NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetWorldRotation(const FRotator& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+                                       ETeleportType Teleport)
 {
 	if (AttachParent)
 	{
@@ -180,14 +181,14 @@ void USceneComponent::SetWorldRotation(
 	}
 }
 
-void USceneComponent::SetWorldRotation(
-	const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetWorldRotation(const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+                                       ETeleportType Teleport)
 {
 	SetRelativeRotation(GetRelativeRotationFromWorld(NewRotation), bSweep, OutSweepHitResult, Teleport);
 }
 
-void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation,
-	bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep,
+                                                  FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
 	if (AttachParent)
 	{
@@ -199,13 +200,13 @@ void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, co
 	}
 }
 
-void USceneComponent::SetWorldLocationAndRotation(
-	const FVector& NewLocation, const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation, bool bSweep,
+                                                  FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
 	const FVector NewRelativeLocation =
-		AttachParent ? AttachParent->GetComponentTransform().InverseTransformPosition(NewLocation) : NewLocation;
-	SetRelativeLocationAndRotation(
-		NewRelativeLocation, GetRelativeRotationFromWorld(NewRotation), bSweep, OutSweepHitResult, Teleport);
+	    AttachParent ? AttachParent->GetComponentTransform().InverseTransformPosition(NewLocation) : NewLocation;
+	SetRelativeLocationAndRotation(NewRelativeLocation, GetRelativeRotationFromWorld(NewRotation), bSweep,
+	                               OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::SetWorldScale3D(const FVector& NewScale)
@@ -218,26 +219,26 @@ void USceneComponent::SetWorldScale3D(const FVector& NewScale)
 	SetRelativeScale3D(NewRelativeScale);
 }
 
-void USceneComponent::AddWorldOffset(
-	const FVector& DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::AddWorldOffset(const FVector& DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult,
+                                     ETeleportType Teleport)
 {
 	SetWorldLocation(GetComponentLocation() + DeltaLocation, bSweep, OutSweepHitResult, Teleport);
 }
 
-void USceneComponent::AddWorldRotation(
-	const FRotator& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::AddWorldRotation(const FRotator& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult,
+                                       ETeleportType Teleport)
 {
 	AddWorldRotation(DeltaRotation.Quaternion(), bSweep, OutSweepHitResult, Teleport);
 }
 
-void USceneComponent::AddWorldRotation(
-	const FQuat& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::AddWorldRotation(const FQuat& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult,
+                                       ETeleportType Teleport)
 {
 	SetWorldRotation(DeltaRotation * GetComponentQuat(), bSweep, OutSweepHitResult, Teleport);
 }
 
 bool USceneComponent::MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
-	EMoveComponentFlags MoveFlags, ETeleportType Teleport)
+                                    EMoveComponentFlags MoveFlags, ETeleportType Teleport)
 {
 	if (IsPendingKill() || CheckStaticMobilityAndWarn(TEXT("move")))
 	{
@@ -250,14 +251,14 @@ bool USceneComponent::MoveComponent(const FVector& Delta, const FQuat& NewRotati
 	return MoveComponentImpl(Delta, NewRotation, bSweep, OutHit, MoveFlags, Teleport);
 }
 
-bool USceneComponent::MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep,
-	FHitResult* OutHit, EMoveComponentFlags MoveFlags, ETeleportType Teleport)
+bool USceneComponent::MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit,
+                                    EMoveComponentFlags MoveFlags, ETeleportType Teleport)
 {
 	return MoveComponent(Delta, NewRotation.Quaternion(), bSweep, OutHit, MoveFlags, Teleport);
 }
 
 bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool /*bSweep*/,
-	FHitResult* OutHit, EMoveComponentFlags /*MoveFlags*/, ETeleportType Teleport)
+                                        FHitResult* OutHit, EMoveComponentFlags /*MoveFlags*/, ETeleportType Teleport)
 {
 	if (OutHit)
 	{
@@ -271,8 +272,8 @@ bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRo
 	return true;
 }
 
-bool USceneComponent::InternalSetWorldLocationAndRotation(
-	const FVector& NewLocation, const FQuat& NewRotation, ETeleportType Teleport)
+bool USceneComponent::InternalSetWorldLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation,
+                                                          ETeleportType Teleport)
 {
 	FVector NewRelativeLocation = NewLocation;
 	FQuat NewRelativeQuat = NewRotation;
@@ -314,9 +315,7 @@ void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransfor
 	}
 }
 
-void USceneComponent::OnUpdateTransform(EUpdateTransformFlags, ETeleportType)
-{
-}
+void USceneComponent::OnUpdateTransform(EUpdateTransformFlags, ETeleportType) {}
 
 FTransform USceneComponent::CalcNewComponentToWorld(const FTransform& NewRelativeTransform) const
 {
@@ -336,8 +335,8 @@ bool USceneComponent::CheckStaticMobilityAndWarn(const TCHAR* ActionText) const
 	}
 	const AActor* Owner = GetOwner();
 	UE_LOG(LogSceneComponent, Warning,
-		TEXT("Mobility of %s : %s has to be 'Movable' if you'd like to %s it during play."),
-		Owner ? *Owner->GetName() : TEXT("None"), *GetName(), ActionText);
+	       TEXT("Mobility of %s : %s has to be 'Movable' if you'd like to %s it during play."),
+	       Owner ? *Owner->GetName() : TEXT("None"), *GetName(), ActionText);
 	return true;
 }
 
@@ -366,9 +365,10 @@ FRotator USceneComponent::RelativeRotationFromQuat(const FQuat& Quat) const
 
 void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketName)
 {
-	if (!ensureMsgf(!IsRegistered(),
-			TEXT("SetupAttachment(%s): only before registration; a registered component uses AttachToComponent."),
-			*GetName()))
+	if (!ensureMsgf(
+	        !IsRegistered(),
+	        TEXT("SetupAttachment(%s): only before registration; a registered component uses AttachToComponent."),
+	        *GetName()))
 	{
 		return;
 	}
@@ -377,7 +377,7 @@ void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketN
 		return;
 	}
 	if (!ensureMsgf(!InParent || !InParent->IsAttachedTo(this),
-			TEXT("SetupAttachment(%s): attaching to %s would form a cycle."), *GetName(), *InParent->GetName()))
+	                TEXT("SetupAttachment(%s): attaching to %s would form a cycle."), *GetName(), *InParent->GetName()))
 	{
 		return;
 	}
@@ -385,13 +385,13 @@ void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketN
 	AttachSocketName = InSocketName;
 }
 
-bool USceneComponent::AttachToComponent(
-	USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules, FName InSocketName)
+bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules,
+                                        FName InSocketName)
 {
 	if (!Parent || Parent == this || Parent->IsAttachedTo(this))
 	{
 		UE_LOG(LogSceneComponent, Warning, TEXT("AttachToComponent: cannot attach %s to %s."), *GetName(),
-			Parent ? *Parent->GetName() : TEXT("None"));
+		       Parent ? *Parent->GetName() : TEXT("None"));
 		return false;
 	}
 	if (Parent == AttachParent && InSocketName == AttachSocketName && Parent->AttachChildren.Contains(this))
@@ -424,7 +424,7 @@ bool USceneComponent::AttachToComponent(
 	{
 		case EAttachmentRule::KeepWorld:
 			RelativeRotation =
-				RelativeRotationFromQuat(ParentToWorld.GetRotation().Inverse() * WorldTransform.GetRotation());
+			    RelativeRotationFromQuat(ParentToWorld.GetRotation().Inverse() * WorldTransform.GetRotation());
 			break;
 		case EAttachmentRule::SnapToTarget:
 			RelativeRotation = FRotator::ZeroRotator;
@@ -436,7 +436,7 @@ bool USceneComponent::AttachToComponent(
 	{
 		case EAttachmentRule::KeepWorld:
 			RelativeScale3D =
-				WorldTransform.GetScale3D() * FTransform::GetSafeScaleReciprocal(ParentToWorld.GetScale3D());
+			    WorldTransform.GetScale3D() * FTransform::GetSafeScaleReciprocal(ParentToWorld.GetScale3D());
 			break;
 		case EAttachmentRule::SnapToTarget:
 			RelativeScale3D = FVector(1.f, 1.f, 1.f);

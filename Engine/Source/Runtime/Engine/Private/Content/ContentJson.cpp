@@ -58,8 +58,8 @@ bool FContentJson::Parse(const FString& Text, const FContentLocation& File, json
 	return true;
 }
 
-bool FContentJson::ReadTextFile(
-	const FString& FileName, const FContentLocation& File, FString& OutText, FString& OutError)
+bool FContentJson::ReadTextFile(const FString& FileName, const FContentLocation& File, FString& OutText,
+                                FString& OutError)
 {
 	if (!FFileHelper::LoadFileToString(OutText, *FileName))
 	{
@@ -76,7 +76,8 @@ bool FContentJson::LoadFile(const FString& FileName, const FContentLocation& Fil
 }
 
 bool FContentJson::CheckObject(const json& Value, const FContentLocation& Location,
-	std::initializer_list<const char*> Allowed, std::initializer_list<const char*> Required, FString& OutError)
+                               std::initializer_list<const char*> Allowed, std::initializer_list<const char*> Required,
+                               FString& OutError)
 {
 	if (!Value.is_object())
 	{
@@ -98,7 +99,7 @@ bool FContentJson::CheckObject(const json& Value, const FContentLocation& Locati
 				Keys += Keys.IsEmpty() ? FString(Key) : FString(TEXT(", ")) + Key;
 			}
 			OutError = Location.Member(FString(It.key()))
-						   .Error(FString::Printf(TEXT("unknown key (expected one of: %s)"), *Keys));
+			               .Error(FString::Printf(TEXT("unknown key (expected one of: %s)"), *Keys));
 			return false;
 		}
 	}
@@ -113,13 +114,14 @@ bool FContentJson::CheckObject(const json& Value, const FContentLocation& Locati
 	return true;
 }
 
-bool FContentJson::ReadString(
-	const json& Value, const FContentLocation& Location, FString& Out, FString& OutError, bool bAllowEmpty)
+bool FContentJson::ReadString(const json& Value, const FContentLocation& Location, FString& Out, FString& OutError,
+                              bool bAllowEmpty)
 {
 	if (!Value.is_string() || (!bAllowEmpty && Value.get<std::string>().empty()))
 	{
-		OutError = Location.Error(FString::Printf(
-			TEXT("expected a%s string, got %s"), bAllowEmpty ? TEXT("") : TEXT(" non-empty"), *FPropertyJson::Describe(Value)));
+		OutError = Location.Error(FString::Printf(TEXT("expected a%s string, got %s"),
+		                                          bAllowEmpty ? TEXT("") : TEXT(" non-empty"),
+		                                          *FPropertyJson::Describe(Value)));
 		return false;
 	}
 	Out = FString(Value.get<std::string>());

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Content/ContentClassReader.h"
 #include "Content/ContentJson.h"
 #include "Content/ContentPaths.h"
 #include "Content/CurveAssetReader.h"
@@ -41,10 +42,33 @@ UObject* LoadCurve(const FString& PackagePath, const json& Root, const FContentL
 	Asset->FloatCurve = MoveTemp(Curve);
 	return Asset;
 }
+
+// The content classes being read, innermost last: a class whose parent chain comes back to it has
+// no end.
+TArray<FString>& GetClassesBeingRead()
+{
+	static TArray<FString> Paths;
+	return Paths;
+}
+
+UObject* LoadClass(const FString& PackagePath, const json& Root, const FContentLocation& File, FString& OutError)
+{
+	TArray<FString>& BeingRead = GetClassesBeingRead();
+	if (BeingRead.Contains(PackagePath))
+	{
+		OutError = File.Error(FString::Printf(TEXT("the class %s derives from itself"), *PackagePath));
+		return nullptr;
+	}
+	BeingRead.Add(PackagePath);
+	UClass* Class = FContentClassReader::Read(Root, File, FContentPaths::GetAssetName(PackagePath) + TEXT("_C"),
+		CreatePackage(nullptr, *PackagePath), FContentLoader::MakeAssetContext(), OutError);
+	BeingRead.Pop();
+	return Class;
+}
 }
 
 bool FContentLoader::LoadContentFile(const FString& Reference, FString& OutPackagePath, FContentLocation& OutFile,
-	json& OutRoot, FString& OutError)
+                                     json& OutRoot, FString& OutError)
 {
 	FString Relative;
 	if (!FContentPaths::ResolveGamePath(Reference, OutPackagePath, Relative, OutError))
@@ -88,9 +112,14 @@ UObject* FContentLoader::LoadAsset(const FString& Reference, FString& OutError)
 	{
 		return LoadCurve(PackagePath, Root, File, OutError);
 	}
-	OutError = File.Member(TEXT("type")).Error(
-		Type == TEXT("Level") ? FString(TEXT("a level is not an asset: load it as a map"))
-							  : FString::Printf(TEXT("unknown content type '%s' (CurveFloat or Class)"), *Type));
+	if (Type == TEXT("Class"))
+	{
+		return LoadClass(PackagePath, Root, File, OutError);
+	}
+	OutError = File.Member(TEXT("type"))
+	               .Error(Type == TEXT("Level")
+	                          ? FString(TEXT("a level is not an asset: load it as a map"))
+	                          : FString::Printf(TEXT("unknown content type '%s' (CurveFloat or Class)"), *Type));
 	return nullptr;
 }
 
@@ -126,6 +155,9 @@ FPropertyJsonContext FContentLoader::MakeAssetContext()
 		}
 		return LoadAsset(Reference, OutError);
 	};
-	Context.ResolveClass = [](const FString& Reference, FString& OutError) { return ResolveClass(Reference, OutError); };
+	Context.ResolveClass = [](const FString& Reference, FString& OutError)
+	{
+		return ResolveClass(Reference, OutError);
+	};
 	return Context;
 }

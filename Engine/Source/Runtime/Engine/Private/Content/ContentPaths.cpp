@@ -5,12 +5,12 @@ namespace
 bool IsPathCharacter(TCHAR C)
 {
 	return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '_' || C == '-' ||
-		C == ' ';
+	       C == ' ';
 }
 }
 
-bool FContentPaths::ResolveGamePath(
-	const FString& Reference, FString& OutPackagePath, FString& OutRelativeFile, FString& OutError)
+bool FContentPaths::ResolveGamePath(const FString& Reference, FString& OutPackagePath, FString& OutRelativeFile,
+                                    FString& OutError)
 {
 	const auto Refuse = [&](const TCHAR* Why)
 	{

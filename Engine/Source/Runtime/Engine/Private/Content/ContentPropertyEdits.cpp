@@ -32,12 +32,13 @@ FString FContentPropertyEdits::WhyNotEditable(const UProperty* Property, EConten
 }
 
 bool FContentPropertyEdits::Apply(UObject* Object, const json& Properties, EContentEdit Edit, bool bValidateOnly,
-	const FPropertyJsonContext& Context, const FContentLocation& Location, FString& OutError)
+                                  const FPropertyJsonContext& Context, const FContentLocation& Location,
+                                  FString& OutError)
 {
 	if (!Properties.is_object())
 	{
-		OutError = Location.Error(FString::Printf(
-			TEXT("expected an object of property values, got %s"), *FPropertyJson::Describe(Properties)));
+		OutError = Location.Error(FString::Printf(TEXT("expected an object of property values, got %s"),
+		                                          *FPropertyJson::Describe(Properties)));
 		return false;
 	}
 	UClass* const Class = Object->GetClass();
@@ -57,10 +58,11 @@ bool FContentPropertyEdits::Apply(UObject* Object, const json& Properties, ECont
 			OutError = PropertyLocation.Error(Why);
 			return false;
 		}
-		const bool bDone = bValidateOnly
-			? FPropertyJson::ValidateValue(Property, It.value(), Context, PropertyLocation.ToString(), OutError)
-			: FPropertyJson::ImportValue(Property, It.value(), Property->ContainerPtrToValuePtr<void>(Object), Context,
-				  PropertyLocation.ToString(), OutError);
+		const bool bDone =
+		    bValidateOnly
+		        ? FPropertyJson::ValidateValue(Property, It.value(), Context, PropertyLocation.ToString(), OutError)
+		        : FPropertyJson::ImportValue(Property, It.value(), Property->ContainerPtrToValuePtr<void>(Object),
+		                                     Context, PropertyLocation.ToString(), OutError);
 		if (!bDone)
 		{
 			return false;
@@ -70,12 +72,13 @@ bool FContentPropertyEdits::Apply(UObject* Object, const json& Properties, ECont
 }
 
 bool FContentPropertyEdits::ApplyToComponents(AActor* Actor, const json& Components, EContentEdit Edit,
-	bool bValidateOnly, const FPropertyJsonContext& Context, const FContentLocation& Location, FString& OutError)
+                                              bool bValidateOnly, const FPropertyJsonContext& Context,
+                                              const FContentLocation& Location, FString& OutError)
 {
 	if (!Components.is_object())
 	{
-		OutError = Location.Error(FString::Printf(
-			TEXT("expected an object of component name -> properties, got %s"), *FPropertyJson::Describe(Components)));
+		OutError = Location.Error(FString::Printf(TEXT("expected an object of component name -> properties, got %s"),
+		                                          *FPropertyJson::Describe(Components)));
 		return false;
 	}
 	for (auto It = Components.begin(); It != Components.end(); ++It)
@@ -97,20 +100,22 @@ bool FContentPropertyEdits::ApplyToComponents(AActor* Actor, const json& Compone
 	return true;
 }
 
-UActorComponent* FContentPropertyEdits::FindComponent(AActor* Actor, const FString& Name, EContentEdit Edit, FString& OutWhy)
+UActorComponent* FContentPropertyEdits::FindComponent(AActor* Actor, const FString& Name, EContentEdit Edit,
+                                                      FString& OutWhy)
 {
 	const UProperty* Property = Actor->GetClass()->FindPropertyByName(FName(*Name));
 	if (Property && Property->GetKind() == EPropertyKind::Object &&
-		Property->GetPropertyClass()->IsChildOf(UActorComponent::StaticClass()))
+	    Property->GetPropertyClass()->IsChildOf(UActorComponent::StaticClass()))
 	{
 		// A Visible reference still opens the component's own settings.
 		const bool bShown = Property->HasAnyPropertyFlags(CPF_Edit) &&
-			!Property->HasAnyPropertyFlags(
-				Edit == EContentEdit::Instance ? CPF_DisableEditOnInstance : CPF_DisableEditOnTemplate);
+		                    !Property->HasAnyPropertyFlags(Edit == EContentEdit::Instance ? CPF_DisableEditOnInstance
+		                                                                                  : CPF_DisableEditOnTemplate);
 		if (!bShown)
 		{
-			OutWhy = FString::Printf(TEXT("component %s of %s is not editable %s"), *Name, *Actor->GetClass()->GetName(),
-				Edit == EContentEdit::Instance ? TEXT("on placed instances") : TEXT("in class defaults"));
+			OutWhy = FString::Printf(
+			    TEXT("component %s of %s is not editable %s"), *Name, *Actor->GetClass()->GetName(),
+			    Edit == EContentEdit::Instance ? TEXT("on placed instances") : TEXT("in class defaults"));
 			return nullptr;
 		}
 		UActorComponent* Component = *Property->ContainerPtrToValuePtr<UActorComponent*>(Actor);

@@ -11,10 +11,10 @@ namespace
 bool ReadKey(const json& Value, const FContentLocation& Location, FRichCurveKey& Out, FString& OutError)
 {
 	if (!FContentJson::CheckObject(Value, Location,
-			{"time", "value", "interpMode", "tangentMode", "arriveTangent", "leaveTangent"}, {"time", "value"},
-			OutError) ||
-		!FContentJson::ReadNumber(Value["time"], Location.Member(TEXT("time")), Out.Time, OutError) ||
-		!FContentJson::ReadNumber(Value["value"], Location.Member(TEXT("value")), Out.Value, OutError))
+	                               {"time", "value", "interpMode", "tangentMode", "arriveTangent", "leaveTangent"},
+	                               {"time", "value"}, OutError) ||
+	    !FContentJson::ReadNumber(Value["time"], Location.Member(TEXT("time")), Out.Time, OutError) ||
+	    !FContentJson::ReadNumber(Value["value"], Location.Member(TEXT("value")), Out.Value, OutError))
 	{
 		return false;
 	}
@@ -29,18 +29,16 @@ bool ReadKey(const json& Value, const FContentLocation& Location, FRichCurveKey&
 		if (!FRichCurveKey::ParseInterpMode(Name, Out.InterpMode))
 		{
 			OutError = ModeLocation.Error(
-				FString::Printf(TEXT("unknown interpolation '%s' (RCIM_Linear, RCIM_Constant or RCIM_Cubic)"), *Name));
+			    FString::Printf(TEXT("unknown interpolation '%s' (RCIM_Linear, RCIM_Constant or RCIM_Cubic)"), *Name));
 			return false;
 		}
 	}
 	const bool bHasArrive = Value.contains("arriveTangent");
 	const bool bHasLeave = Value.contains("leaveTangent");
-	if ((bHasArrive &&
-			!FContentJson::ReadNumber(
-				Value["arriveTangent"], Location.Member(TEXT("arriveTangent")), Out.ArriveTangent, OutError)) ||
-		(bHasLeave &&
-			!FContentJson::ReadNumber(
-				Value["leaveTangent"], Location.Member(TEXT("leaveTangent")), Out.LeaveTangent, OutError)))
+	if ((bHasArrive && !FContentJson::ReadNumber(Value["arriveTangent"], Location.Member(TEXT("arriveTangent")),
+	                                             Out.ArriveTangent, OutError)) ||
+	    (bHasLeave && !FContentJson::ReadNumber(Value["leaveTangent"], Location.Member(TEXT("leaveTangent")),
+	                                            Out.LeaveTangent, OutError)))
 	{
 		return false;
 	}
@@ -49,9 +47,9 @@ bool ReadKey(const json& Value, const FContentLocation& Location, FRichCurveKey&
 		// One tangent stands for both sides.
 		Out.ArriveTangent = Out.LeaveTangent = bHasArrive ? Out.ArriveTangent : Out.LeaveTangent;
 	}
-	Out.TangentMode = !(bHasArrive || bHasLeave)	 ? RCTM_Auto
-		: Out.ArriveTangent == Out.LeaveTangent ? RCTM_User
-												 : RCTM_Break;
+	Out.TangentMode = !(bHasArrive || bHasLeave)              ? RCTM_Auto
+	                  : Out.ArriveTangent == Out.LeaveTangent ? RCTM_User
+	                                                          : RCTM_Break;
 	if (Value.contains("tangentMode"))
 	{
 		const FContentLocation ModeLocation = Location.Member(TEXT("tangentMode"));
@@ -63,7 +61,7 @@ bool ReadKey(const json& Value, const FContentLocation& Location, FRichCurveKey&
 		if (!FRichCurveKey::ParseTangentMode(Name, Mode))
 		{
 			OutError = ModeLocation.Error(
-				FString::Printf(TEXT("unknown tangent mode '%s' (RCTM_Auto, RCTM_User or RCTM_Break)"), *Name));
+			    FString::Printf(TEXT("unknown tangent mode '%s' (RCTM_Auto, RCTM_User or RCTM_Break)"), *Name));
 			return false;
 		}
 		if (Mode == RCTM_Auto && (bHasArrive || bHasLeave))
@@ -82,7 +80,8 @@ bool ReadKey(const json& Value, const FContentLocation& Location, FRichCurveKey&
 }
 }
 
-bool FCurveAssetReader::Read(const json& Root, const FContentLocation& Location, FRichCurve& OutCurve, FString& OutError)
+bool FCurveAssetReader::Read(const json& Root, const FContentLocation& Location, FRichCurve& OutCurve,
+                             FString& OutError)
 {
 	if (!FContentJson::CheckObject(Root, Location, {"type", "keys"}, {"type", "keys"}, OutError))
 	{

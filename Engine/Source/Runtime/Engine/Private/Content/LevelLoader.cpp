@@ -51,12 +51,12 @@ bool ReadTransform(const json& Value, const FContentLocation& Location, FTransfo
 	FVector Scale = FVector(1.f);
 	const auto ReadPart = [&](const char* Key, UScriptStruct* Struct, void* Part)
 	{
-		return !Value.contains(Key) ||
-			FPropertyJson::ImportStruct(Struct, Value[Key], Part, NoReferences,
-				Location.Member(FString(Key)).ToString(), OutError);
+		return !Value.contains(Key) || FPropertyJson::ImportStruct(Struct, Value[Key], Part, NoReferences,
+		                                                           Location.Member(FString(Key)).ToString(), OutError);
 	};
 	if (!ReadPart("location", StaticStruct<FVector>(), &Translation) ||
-		!ReadPart("rotation", StaticStruct<FRotator>(), &Rotation) || !ReadPart("scale", StaticStruct<FVector>(), &Scale))
+	    !ReadPart("rotation", StaticStruct<FRotator>(), &Rotation) ||
+	    !ReadPart("scale", StaticStruct<FVector>(), &Scale))
 	{
 		return false;
 	}
@@ -87,8 +87,8 @@ private:
 
 bool FLevelBuilder::ReadActor(const json& Value, const FContentLocation& Location, FActorPlan& Out, FString& OutError)
 {
-	if (!FContentJson::CheckObject(
-			Value, Location, {"class", "name", "transform", "properties", "components"}, {"class"}, OutError))
+	if (!FContentJson::CheckObject(Value, Location, {"class", "name", "transform", "properties", "components"},
+	                               {"class"}, OutError))
 	{
 		return false;
 	}
@@ -105,10 +105,10 @@ bool FLevelBuilder::ReadActor(const json& Value, const FContentLocation& Locatio
 		OutError = ClassLocation.Error(Error);
 		return false;
 	}
-	const TCHAR* Refusal = !Out.Class->IsChildOf(AActor::StaticClass())		  ? TEXT("is not an actor class")
-		: Out.Class->HasAnyClassFlags(CLASS_Abstract)						  ? TEXT("is abstract")
-		: Out.Class->HasAnyClassFlags(CLASS_NotPlaceable)					  ? TEXT("cannot be placed in a level")
-																			  : nullptr;
+	const TCHAR* Refusal = !Out.Class->IsChildOf(AActor::StaticClass())      ? TEXT("is not an actor class")
+	                       : Out.Class->HasAnyClassFlags(CLASS_Abstract)     ? TEXT("is abstract")
+	                       : Out.Class->HasAnyClassFlags(CLASS_NotPlaceable) ? TEXT("cannot be placed in a level")
+	                                                                         : nullptr;
 	if (Refusal)
 	{
 		OutError = ClassLocation.Error(FString::Printf(TEXT("%s %s"), *Out.Class->GetName(), Refusal));
@@ -125,7 +125,7 @@ bool FLevelBuilder::ReadActor(const json& Value, const FContentLocation& Locatio
 		if (!IsValidActorName(Name))
 		{
 			OutError = NameLocation.Error(
-				FString::Printf(TEXT("'%s' is not an actor name (letters, digits, '_' and '-')"), *Name));
+			    FString::Printf(TEXT("'%s' is not an actor name (letters, digits, '_' and '-')"), *Name));
 			return false;
 		}
 		Out.Name = FName(*Name);
@@ -136,7 +136,7 @@ bool FLevelBuilder::ReadActor(const json& Value, const FContentLocation& Locatio
 		}
 	}
 	if (Value.contains("transform") &&
-		!ReadTransform(Value["transform"], Location.Member(TEXT("transform")), Out.Transform, OutError))
+	    !ReadTransform(Value["transform"], Location.Member(TEXT("transform")), Out.Transform, OutError))
 	{
 		return false;
 	}
@@ -150,7 +150,7 @@ bool FLevelBuilder::Validate(const json& Root, FString& OutError)
 {
 	FString Type;
 	if (!FContentJson::CheckObject(Root, File, {"type", "worldSettings", "actors"}, {"type"}, OutError) ||
-		!FContentLoader::ReadFileType(Root, File, Type, OutError))
+	    !FContentLoader::ReadFileType(Root, File, Type, OutError))
 	{
 		return false;
 	}
@@ -191,8 +191,8 @@ FPropertyJsonContext FLevelBuilder::MakeContext(bool bValidateOnly) const
 {
 	FPropertyJsonContext Context = FContentLoader::MakeAssetContext();
 	const FPropertyJsonContext Assets = Context;
-	Context.ResolveObject = [this, Assets, bValidateOnly](
-								const FString& Reference, UClass* Expected, FString& OutError) -> UObject*
+	Context.ResolveObject = [this, Assets, bValidateOnly](const FString& Reference, UClass* Expected,
+	                                                      FString& OutError) -> UObject*
 	{
 		if (Reference.StartsWith(TEXT("/")))
 		{
@@ -215,8 +215,8 @@ bool FLevelBuilder::ApplyEdits(bool bValidateOnly, FString& OutError)
 {
 	const FPropertyJsonContext Context = MakeContext(bValidateOnly);
 	if (WorldSettings &&
-		!FContentPropertyEdits::Apply(World->GetWorldSettings(), *WorldSettings, EContentEdit::Instance, bValidateOnly,
-			Context, File.Member(TEXT("worldSettings")), OutError))
+	    !FContentPropertyEdits::Apply(World->GetWorldSettings(), *WorldSettings, EContentEdit::Instance, bValidateOnly,
+	                                  Context, File.Member(TEXT("worldSettings")), OutError))
 	{
 		return false;
 	}
@@ -224,11 +224,11 @@ bool FLevelBuilder::ApplyEdits(bool bValidateOnly, FString& OutError)
 	{
 		AActor* Target = bValidateOnly ? Plan.Class->GetDefaultObject<AActor>() : Plan.Spawned;
 		if ((Plan.Properties &&
-				!FContentPropertyEdits::Apply(Target, *Plan.Properties, EContentEdit::Instance, bValidateOnly, Context,
-					Plan.Location.Member(TEXT("properties")), OutError)) ||
-			(Plan.Components &&
-				!FContentPropertyEdits::ApplyToComponents(Target, *Plan.Components, EContentEdit::Instance,
-					bValidateOnly, Context, Plan.Location.Member(TEXT("components")), OutError)))
+		     !FContentPropertyEdits::Apply(Target, *Plan.Properties, EContentEdit::Instance, bValidateOnly, Context,
+		                                   Plan.Location.Member(TEXT("properties")), OutError)) ||
+		    (Plan.Components &&
+		     !FContentPropertyEdits::ApplyToComponents(Target, *Plan.Components, EContentEdit::Instance, bValidateOnly,
+		                                               Context, Plan.Location.Member(TEXT("components")), OutError)))
 		{
 			return false;
 		}
@@ -288,5 +288,5 @@ bool FLevelLoader::LoadMap(UWorld* World, const FString& MapPath, FString& OutEr
 	FContentLocation File;
 	json Root;
 	return FContentLoader::LoadContentFile(MapPath, PackagePath, File, Root, OutError) &&
-		LoadLevel(World, Root, File, OutError);
+	       LoadLevel(World, Root, File, OutError);
 }

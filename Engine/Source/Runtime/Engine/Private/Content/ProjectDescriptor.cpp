@@ -8,16 +8,28 @@ using json = nlohmann::ordered_json;
 
 namespace
 {
-const TCHAR* const HostTypes[] = {TEXT("Runtime"), TEXT("RuntimeNoCommandlet"), TEXT("RuntimeAndProgram"),
-	TEXT("CookedOnly"), TEXT("UncookedOnly"), TEXT("Developer"), TEXT("DeveloperTool"), TEXT("Editor"),
-	TEXT("EditorNoCommandlet"), TEXT("EditorAndProgram"), TEXT("Program"), TEXT("ServerOnly"), TEXT("ClientOnly"),
-	TEXT("ClientOnlyNoCommandlet")};
-const TCHAR* const GameHostTypes[] = {
-	TEXT("Runtime"), TEXT("RuntimeNoCommandlet"), TEXT("RuntimeAndProgram"), TEXT("CookedOnly"), TEXT("ClientOnly")};
+const TCHAR* const HostTypes[] = {TEXT("Runtime"),
+                                  TEXT("RuntimeNoCommandlet"),
+                                  TEXT("RuntimeAndProgram"),
+                                  TEXT("CookedOnly"),
+                                  TEXT("UncookedOnly"),
+                                  TEXT("Developer"),
+                                  TEXT("DeveloperTool"),
+                                  TEXT("Editor"),
+                                  TEXT("EditorNoCommandlet"),
+                                  TEXT("EditorAndProgram"),
+                                  TEXT("Program"),
+                                  TEXT("ServerOnly"),
+                                  TEXT("ClientOnly"),
+                                  TEXT("ClientOnlyNoCommandlet")};
+const TCHAR* const GameHostTypes[] = {TEXT("Runtime"), TEXT("RuntimeNoCommandlet"), TEXT("RuntimeAndProgram"),
+                                      TEXT("CookedOnly"), TEXT("ClientOnly")};
 // In loading order; None is never loaded.
-const TCHAR* const LoadingPhases[] = {TEXT("EarliestPossible"), TEXT("PostConfigInit"), TEXT("PostSplashScreen"),
-	TEXT("PreEarlyLoadingScreen"), TEXT("PreLoadingScreen"), TEXT("PreDefault"), TEXT("Default"), TEXT("PostDefault"),
-	TEXT("PostEngineInit"), TEXT("None")};
+const TCHAR* const LoadingPhases[] = {TEXT("EarliestPossible"), TEXT("PostConfigInit"),
+                                      TEXT("PostSplashScreen"), TEXT("PreEarlyLoadingScreen"),
+                                      TEXT("PreLoadingScreen"), TEXT("PreDefault"),
+                                      TEXT("Default"),          TEXT("PostDefault"),
+                                      TEXT("PostEngineInit"),   TEXT("None")};
 
 template <size_t N>
 int32 IndexOf(const TCHAR* const (&Names)[N], const FString& Name)
@@ -45,7 +57,7 @@ FString JoinNames(const TCHAR* const (&Names)[N])
 
 template <size_t N>
 bool ReadChoice(const json& Value, const FContentLocation& Location, const TCHAR* const (&Names)[N], FString& Out,
-	FString& OutError)
+                FString& OutError)
 {
 	if (!FContentJson::ReadString(Value, Location, Out, OutError))
 	{
@@ -62,23 +74,22 @@ bool ReadChoice(const json& Value, const FContentLocation& Location, const TCHAR
 bool ReadModule(const json& Value, const FContentLocation& Location, FModuleDescriptor& Out, FString& OutError)
 {
 	if (!FContentJson::CheckObject(Value, Location,
-			{"Name", "Type", "LoadingPhase", "AdditionalDependencies", "WhitelistPlatforms", "BlacklistPlatforms",
-				"WhitelistTargets", "BlacklistTargets"},
-			{"Name", "Type"}, OutError))
+	                               {"Name", "Type", "LoadingPhase", "AdditionalDependencies", "WhitelistPlatforms",
+	                                "BlacklistPlatforms", "WhitelistTargets", "BlacklistTargets"},
+	                               {"Name", "Type"}, OutError))
 	{
 		return false;
 	}
 	FString Name;
 	if (!FContentJson::ReadString(Value["Name"], Location.Member(TEXT("Name")), Name, OutError) ||
-		!ReadChoice(Value["Type"], Location.Member(TEXT("Type")), HostTypes, Out.Type, OutError))
+	    !ReadChoice(Value["Type"], Location.Member(TEXT("Type")), HostTypes, Out.Type, OutError))
 	{
 		return false;
 	}
 	Out.Name = FName(*Name);
 	Out.LoadingPhase = TEXT("Default");
-	if (Value.contains("LoadingPhase") &&
-		!ReadChoice(Value["LoadingPhase"], Location.Member(TEXT("LoadingPhase")), LoadingPhases, Out.LoadingPhase,
-			OutError))
+	if (Value.contains("LoadingPhase") && !ReadChoice(Value["LoadingPhase"], Location.Member(TEXT("LoadingPhase")),
+	                                                  LoadingPhases, Out.LoadingPhase, OutError))
 	{
 		return false;
 	}
@@ -110,11 +121,12 @@ bool FProjectDescriptor::Read(const FString& Text, const FString& DisplayName, F
 	const FContentLocation Root(DisplayName);
 	json Json;
 	if (!FContentJson::Parse(Text, Root, Json, OutError) ||
-		!FContentJson::CheckObject(Json, Root,
-			{"FileVersion", "EngineAssociation", "Category", "Description", "Modules", "Plugins", "TargetPlatforms",
-				"EpicSampleNameHash", "AdditionalRootDirectories", "AdditionalPluginDirectories",
-				"IsEnterpriseProject", "DisableEnginePluginsByDefault"},
-			{"FileVersion"}, OutError))
+	    !FContentJson::CheckObject(Json, Root,
+	                               {"FileVersion", "EngineAssociation", "Category", "Description", "Modules", "Plugins",
+	                                "TargetPlatforms", "EpicSampleNameHash", "AdditionalRootDirectories",
+	                                "AdditionalPluginDirectories", "IsEnterpriseProject",
+	                                "DisableEnginePluginsByDefault"},
+	                               {"FileVersion"}, OutError))
 	{
 		return false;
 	}
@@ -130,12 +142,13 @@ bool FProjectDescriptor::Read(const FString& Text, const FString& DisplayName, F
 	{
 		const char* Key;
 		FString* Target;
-	} Strings[] = {{"EngineAssociation", &Parsed.EngineAssociation}, {"Category", &Parsed.Category},
-		{"Description", &Parsed.Description}};
+	} Strings[] = {{"EngineAssociation", &Parsed.EngineAssociation},
+	               {"Category", &Parsed.Category},
+	               {"Description", &Parsed.Description}};
 	for (const auto& Field : Strings)
 	{
 		if (Json.contains(Field.Key) &&
-			!FContentJson::ReadString(Json[Field.Key], Root.Member(Field.Key), *Field.Target, OutError, true))
+		    !FContentJson::ReadString(Json[Field.Key], Root.Member(Field.Key), *Field.Target, OutError, true))
 		{
 			return false;
 		}
@@ -167,7 +180,7 @@ bool FProjectDescriptor::Load(const FString& FileName, const FString& DisplayNam
 {
 	FString Text;
 	return FContentJson::ReadTextFile(FileName, FContentLocation(DisplayName), Text, OutError) &&
-		Read(Text, DisplayName, OutError);
+	       Read(Text, DisplayName, OutError);
 }
 
 TArray<FName> FProjectDescriptor::GetGameModulesToLoad() const
@@ -177,7 +190,8 @@ TArray<FName> FProjectDescriptor::GetGameModulesToLoad() const
 	{
 		for (const FModuleDescriptor& Module : Modules)
 		{
-			if (IndexOf(LoadingPhases, Module.LoadingPhase) == Phase && IndexOf(GameHostTypes, Module.Type) != INDEX_NONE)
+			if (IndexOf(LoadingPhases, Module.LoadingPhase) == Phase &&
+			    IndexOf(GameHostTypes, Module.Type) != INDEX_NONE)
 			{
 				Result.Add(Module.Name);
 			}

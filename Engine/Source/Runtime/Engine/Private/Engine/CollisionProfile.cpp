@@ -77,14 +77,3 @@ bool UCollisionProfile::GetProfileTemplate(FName ProfileName, FCollisionResponse
 	}
 	return false;
 }
-
-int32 UCollisionProfile::GetNumOfProfiles() const
-{
-	return GetProfiles().Num();
-}
-
-const FCollisionResponseTemplate* UCollisionProfile::GetProfileByIndex(int32 Index) const
-{
-	const TArray<FCollisionResponseTemplate>& Profiles = GetProfiles();
-	return Profiles.IsValidIndex(Index) ? &Profiles[Index] : nullptr;
-}

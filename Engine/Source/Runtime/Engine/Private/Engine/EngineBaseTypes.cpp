@@ -14,6 +14,10 @@ void FTickFunction::RegisterTickFunction(ULevel* Level)
 	if (!IsTickFunctionRegistered())
 	{
 		Level->TickTaskLevel->AddTickFunction(*this);
+		if (ImplicitPrerequisite)
+		{
+			ImplicitPrerequisite->ImplicitDependents.AddUnique(this);
+		}
 	}
 }
 

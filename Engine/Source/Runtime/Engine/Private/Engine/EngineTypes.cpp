@@ -42,41 +42,10 @@ bool FCollisionResponseContainer::SetAllChannels(ECollisionResponse NewResponse)
 	return bChanged;
 }
 
-bool FCollisionResponseContainer::ReplaceChannels(ECollisionResponse OldResponse, ECollisionResponse NewResponse)
-{
-	bool bChanged = false;
-	for (ECollisionResponse& Response : EnumArray)
-	{
-		if (Response == OldResponse && OldResponse != NewResponse)
-		{
-			Response = NewResponse;
-			bChanged = true;
-		}
-	}
-	return bChanged;
-}
-
 ECollisionResponse FCollisionResponseContainer::GetResponse(ECollisionChannel Channel) const
 {
 	const int32 Index = int32(Channel);
 	return Index >= 0 && Index < int32(ECC_MAX) ? EnumArray[Index] : ECR_Ignore;
-}
-
-FCollisionResponseContainer FCollisionResponseContainer::CreateMinContainer(const FCollisionResponseContainer& A,
-                                                                            const FCollisionResponseContainer& B)
-{
-	FCollisionResponseContainer Result;
-	for (int32 Index = 0; Index < int32(ECC_MAX); ++Index)
-	{
-		Result.EnumArray[Index] = FMath::Min(A.EnumArray[Index], B.EnumArray[Index]);
-	}
-	return Result;
-}
-
-const FCollisionResponseContainer& FCollisionResponseContainer::GetDefaultResponseContainer()
-{
-	static const FCollisionResponseContainer Default;
-	return Default;
 }
 
 bool FCollisionResponseContainer::operator==(const FCollisionResponseContainer& Other) const

@@ -12,13 +12,22 @@ void FTickTaskLevel::AddTickFunction(FTickFunction& TickFunction)
 	TickFunction.RegistrationIndex = TickFunctions.Add(&TickFunction);
 }
 
+void FTickTaskLevel::Unlink(FTickFunction& TickFunction)
+{
+	if (TickFunction.ImplicitPrerequisite)
+	{
+		TickFunction.ImplicitPrerequisite->ImplicitDependents.RemoveSingle(&TickFunction);
+	}
+	TickFunction.TickTaskLevel = nullptr;
+	TickFunction.RegistrationIndex = INDEX_NONE;
+}
+
 void FTickTaskLevel::RemoveTickFunction(FTickFunction& TickFunction)
 {
 	check(TickFunction.TickTaskLevel == this && TickFunctions[TickFunction.RegistrationIndex] == &TickFunction);
 	TickFunctions[TickFunction.RegistrationIndex] = nullptr;
 	++NumHoles;
-	TickFunction.TickTaskLevel = nullptr;
-	TickFunction.RegistrationIndex = INDEX_NONE;
+	Unlink(TickFunction);
 }
 
 void FTickTaskLevel::Compact()
@@ -46,8 +55,7 @@ void FTickTaskLevel::UnregisterAll()
 	{
 		if (TickFunction)
 		{
-			TickFunction->TickTaskLevel = nullptr;
-			TickFunction->RegistrationIndex = INDEX_NONE;
+			Unlink(*TickFunction);
 		}
 	}
 	TickFunctions.Empty();

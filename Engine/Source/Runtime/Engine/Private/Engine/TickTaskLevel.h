@@ -32,6 +32,9 @@ public:
 	void UnregisterAll();
 
 private:
+	// The function leaves this level and its implicit prerequisite's list.
+	void Unlink(FTickFunction& TickFunction);
+
 	TArray<FTickFunction*> TickFunctions;
 	int32 NumHoles = 0;
 };

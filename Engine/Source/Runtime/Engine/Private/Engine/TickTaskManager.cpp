@@ -10,8 +10,8 @@ ETickingGroup ClampGroup(ETickingGroup Group)
 }
 }
 
-void FTickTaskManager::StartFrame(
-	uint64 InFrame, float InDeltaSeconds, ELevelTick InTickType, const TArray<FTickTaskLevel*>& Levels)
+void FTickTaskManager::StartFrame(uint64 InFrame, float InDeltaSeconds, ELevelTick InTickType,
+                                  const TArray<FTickTaskLevel*>& Levels)
 {
 	Frame = InFrame;
 	DeltaSeconds = InDeltaSeconds;
@@ -66,13 +66,13 @@ void FTickTaskManager::EndFrame()
 bool FTickTaskManager::IsRunnable(const FTickFunction& TickFunction) const
 {
 	return TickFunction.IsTickFunctionRegistered() && TickFunction.bEnabled && TickFunction.TickedFrame != Frame &&
-		(TickType != LEVELTICK_PauseTick || TickFunction.bTickEvenWhenPaused);
+	       (TickType != LEVELTICK_PauseTick || TickFunction.bTickEvenWhenPaused);
 }
 
 bool FTickTaskManager::IsPending(const FTickFunction* Prerequisite, const FTickFunction& Dependent) const
 {
 	return Prerequisite && Prerequisite != &Dependent && IsRunnable(*Prerequisite) &&
-		ClampGroup(Prerequisite->TickGroup) == CurrentGroup;
+	       ClampGroup(Prerequisite->TickGroup) == CurrentGroup;
 }
 
 FTickFunction* FTickTaskManager::FindPendingPrerequisite(const FTickFunction& TickFunction) const
@@ -90,8 +90,8 @@ FTickFunction* FTickTaskManager::FindPendingPrerequisite(const FTickFunction& Ti
 	{
 		// The owner may ask to tick after this component instead.
 		const bool bOwnerWaitsForThis = Owner->Prerequisites.ContainsByPredicate(
-			[&TickFunction](const FTickPrerequisite& Prerequisite)
-			{ return Prerequisite.PrerequisiteTickFunction == &TickFunction; });
+		    [&TickFunction](const FTickPrerequisite& Prerequisite)
+		    { return Prerequisite.PrerequisiteTickFunction == &TickFunction; });
 		if (!bOwnerWaitsForThis)
 		{
 			return Owner;
@@ -122,6 +122,16 @@ void FTickTaskManager::Run(FTickFunction& TickFunction)
 {
 	TickFunction.TickedFrame = Frame;
 	TickFunction.ExecuteTick(DeltaSeconds, TickType);
+	// An actor's components of this group go right after it, whatever their place in the list.
+	// By index: a component registered by the tick is appended and runs too.
+	for (int32 Index = 0; Index < TickFunction.ImplicitDependents.Num(); ++Index)
+	{
+		FTickFunction* Component = TickFunction.ImplicitDependents[Index];
+		if (ClampGroup(Component->TickGroup) == CurrentGroup)
+		{
+			Visit(*Component);
+		}
+	}
 	if (!TickFunction.WaitingDependents.IsEmpty())
 	{
 		const TArray<FTickFunction*> Ready = MoveTemp(TickFunction.WaitingDependents);

@@ -33,9 +33,7 @@ UClass* FindClassByPathOrName(const FString& ClassName)
 }
 }
 
-UWorld::UWorld(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+UWorld::UWorld(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
 
 UWorld::~UWorld()
 {
@@ -47,8 +45,7 @@ UWorld::~UWorld()
 UWorld* UWorld::CreateWorld(UGameInstance* InOwningGameInstance, FName WorldName)
 {
 	UObject* Outer = GetTransientPackageAsObject();
-	const bool bNameFree =
-		!WorldName.IsNone() && !StaticFindObjectFast(nullptr, Outer, WorldName, false, false);
+	const bool bNameFree = !WorldName.IsNone() && !StaticFindObjectFast(nullptr, Outer, WorldName, false, false);
 	const FName Name = bNameFree ? WorldName : MakeUniqueObjectName(Outer, UWorld::StaticClass(), WorldName);
 	UWorld* World = NewObject<UWorld>(Outer, Name, RF_Transient);
 	World->PersistentLevel = NewObject<ULevel>(World, TEXT("PersistentLevel"), RF_Transient);
@@ -92,15 +89,16 @@ UClass* UWorld::FindGameModeClass(FString& OutError) const
 		return MapGameMode;
 	}
 	FString GlobalDefault;
-	if (GConfig && GConfig->GetString(GameMapsSettingsSection, TEXT("GlobalDefaultGameMode"), GlobalDefault, GEngineIni) &&
-		!GlobalDefault.IsEmpty())
+	if (GConfig &&
+	    GConfig->GetString(GameMapsSettingsSection, TEXT("GlobalDefaultGameMode"), GlobalDefault, GEngineIni) &&
+	    !GlobalDefault.IsEmpty())
 	{
 		UClass* Class = FindClassByPathOrName(GlobalDefault);
 		if (!Class || !Class->IsChildOf(AGameModeBase::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract))
 		{
 			OutError = FString::Printf(TEXT("%s: [%s] GlobalDefaultGameMode=%s is not a game mode class that can be "
-											"spawned."),
-				*GEngineIni, GameMapsSettingsSection, *GlobalDefault);
+			                                "spawned."),
+			                           *GEngineIni, GameMapsSettingsSection, *GlobalDefault);
 			return nullptr;
 		}
 		return Class;
@@ -319,10 +317,11 @@ void UWorld::DestroyWorld(EEndPlayReason EndPlayReason)
 
 // Spawning
 
-AActor* UWorld::SpawnActor(
-	UClass* Class, const FVector* Location, const FRotator* Rotation, const FActorSpawnParameters& SpawnParameters)
+AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotator* Rotation,
+                           const FActorSpawnParameters& SpawnParameters)
 {
-	const FTransform Transform(Rotation ? *Rotation : FRotator::ZeroRotator, Location ? *Location : FVector::ZeroVector);
+	const FTransform Transform(Rotation ? *Rotation : FRotator::ZeroRotator,
+	                           Location ? *Location : FVector::ZeroVector);
 	return SpawnActor(Class, &Transform, SpawnParameters);
 }
 
@@ -346,7 +345,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* UserTransform, const
 	if (SpawnParameters.Template && SpawnParameters.Template->GetClass() != Class)
 	{
 		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because template class (%s) does not match spawn class (%s)"),
-			*SpawnParameters.Template->GetClass()->GetName(), *Class->GetName());
+		       *SpawnParameters.Template->GetClass()->GetName(), *Class->GetName());
 		return nullptr;
 	}
 	if (bIsTearingDown)
@@ -358,7 +357,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* UserTransform, const
 	if (Transform.ContainsNaN())
 	{
 		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because the given transform (%s) is invalid"),
-			*Transform.ToString());
+		       *Transform.ToString());
 		return nullptr;
 	}
 	ULevel* Level = SpawnParameters.OverrideLevel ? SpawnParameters.OverrideLevel : PersistentLevel;
@@ -368,7 +367,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* UserTransform, const
 		if (!SpawnParameters.bNoFail)
 		{
 			UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because an object named %s already exists in %s"),
-				*Name.ToString(), *Level->GetPathName());
+			       *Name.ToString(), *Level->GetPathName());
 			return nullptr;
 		}
 		Name = NAME_None;
@@ -380,7 +379,8 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* UserTransform, const
 
 	AActor* Actor = NewObject<AActor>(Level, Class, Name, SpawnParameters.ObjectFlags, SpawnParameters.Template);
 	Level->Actors.Add(Actor);
-	Actor->PostSpawnInitialize(Transform, SpawnParameters.Owner, SpawnParameters.Instigator, SpawnParameters.bDeferConstruction);
+	Actor->PostSpawnInitialize(Transform, SpawnParameters.Owner, SpawnParameters.Instigator,
+	                           SpawnParameters.bDeferConstruction);
 	if (Actor->IsPendingKill() && !SpawnParameters.bNoFail)
 	{
 		return nullptr;

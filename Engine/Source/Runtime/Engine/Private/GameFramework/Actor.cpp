@@ -16,7 +16,7 @@ void PlaceRootComponent(USceneComponent& Root, const FTransform& WorldTransform)
 {
 	const USceneComponent* Parent = Root.GetAttachParent();
 	const FTransform Relative =
-		Parent ? WorldTransform.GetRelativeTransform(Parent->GetComponentTransform()) : WorldTransform;
+	    Parent ? WorldTransform.GetRelativeTransform(Parent->GetComponentTransform()) : WorldTransform;
 	Root.RelativeLocation = Relative.GetTranslation();
 	Root.RelativeRotation = Relative.Rotator();
 	Root.RelativeScale3D = Relative.GetScale3D();
@@ -37,9 +37,7 @@ FString FActorTickFunction::DiagnosticMessage()
 	return Target ? Target->GetFullName() + TEXT("[TickActor]") : FString(TEXT("<no actor>[TickActor]"));
 }
 
-AActor::AActor() : AActor(FObjectInitializer::Get())
-{
-}
+AActor::AActor() : AActor(FObjectInitializer::Get()) {}
 
 AActor::AActor(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
@@ -92,7 +90,7 @@ bool AActor::SetRootComponent(USceneComponent* NewRootComponent)
 	if (NewRootComponent && NewRootComponent->GetOwner() != this)
 	{
 		UE_LOG(LogActor, Warning, TEXT("SetRootComponent: %s is not a component of %s."), *NewRootComponent->GetName(),
-			*GetName());
+		       *GetName());
 		return false;
 	}
 	RootComponent = NewRootComponent;
@@ -139,13 +137,14 @@ FVector AActor::GetActorUpVector() const
 	return RootComponent ? RootComponent->GetUpVector() : FVector::UpVector;
 }
 
-bool AActor::SetActorLocation(
-	const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult,
+                              ETeleportType Teleport)
 {
 	if (RootComponent)
 	{
 		const FVector Delta = NewLocation - GetActorLocation();
-		return RootComponent->MoveComponent(Delta, GetActorQuat(), bSweep, OutSweepHitResult, MOVECOMP_NoFlags, Teleport);
+		return RootComponent->MoveComponent(Delta, GetActorQuat(), bSweep, OutSweepHitResult, MOVECOMP_NoFlags,
+		                                    Teleport);
 	}
 	if (OutSweepHitResult)
 	{
@@ -162,17 +161,17 @@ bool AActor::SetActorRotation(FRotator NewRotation, ETeleportType Teleport)
 bool AActor::SetActorRotation(const FQuat& NewRotation, ETeleportType Teleport)
 {
 	return RootComponent &&
-		RootComponent->MoveComponent(FVector::ZeroVector, NewRotation, false, nullptr, MOVECOMP_NoFlags, Teleport);
+	       RootComponent->MoveComponent(FVector::ZeroVector, NewRotation, false, nullptr, MOVECOMP_NoFlags, Teleport);
 }
 
-bool AActor::SetActorLocationAndRotation(
-	FVector NewLocation, FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+bool AActor::SetActorLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep,
+                                         FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
 	return SetActorLocationAndRotation(NewLocation, NewRotation.Quaternion(), bSweep, OutSweepHitResult, Teleport);
 }
 
-bool AActor::SetActorLocationAndRotation(
-	FVector NewLocation, const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+bool AActor::SetActorLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep,
+                                         FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
 	if (RootComponent)
 	{
@@ -186,8 +185,8 @@ bool AActor::SetActorLocationAndRotation(
 	return false;
 }
 
-bool AActor::SetActorTransform(
-	const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+bool AActor::SetActorTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult,
+                               ETeleportType Teleport)
 {
 	if (RootComponent)
 	{
@@ -209,8 +208,8 @@ void AActor::SetActorScale3D(FVector NewScale3D)
 	}
 }
 
-void AActor::AddActorWorldOffset(
-	FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void AActor::AddActorWorldOffset(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult,
+                                 ETeleportType Teleport)
 {
 	if (RootComponent)
 	{
@@ -222,8 +221,8 @@ void AActor::AddActorWorldOffset(
 	}
 }
 
-void AActor::AddActorWorldRotation(
-	FRotator DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void AActor::AddActorWorldRotation(FRotator DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult,
+                                   ETeleportType Teleport)
 {
 	if (RootComponent)
 	{
@@ -279,7 +278,8 @@ void AActor::RegisterActorTickFunctions(bool bRegister)
 		return;
 	}
 	PrimaryActorTick.Target = this;
-	PrimaryActorTick.SetTickFunctionEnable(PrimaryActorTick.bStartWithTickEnabled || PrimaryActorTick.IsTickFunctionEnabled());
+	PrimaryActorTick.SetTickFunctionEnable(PrimaryActorTick.bStartWithTickEnabled ||
+	                                       PrimaryActorTick.IsTickFunctionEnabled());
 	PrimaryActorTick.RegisterTickFunction(Level);
 }
 
@@ -301,9 +301,7 @@ void AActor::RegisterAllActorTickFunctions(bool bRegister, bool bDoComponents)
 
 // Life cycle
 
-void AActor::PreInitializeComponents()
-{
-}
+void AActor::PreInitializeComponents() {}
 
 void AActor::PostInitializeComponents()
 {
@@ -353,7 +351,7 @@ void AActor::DispatchBeginPlay()
 		ActorHasBegunPlay = EActorBeginPlayState::BeginningPlay;
 		BeginPlay();
 		checkf(ActorHasBegunPlay != EActorBeginPlayState::BeginningPlay,
-			TEXT("%s failed to route BeginPlay: call Super::BeginPlay()."), *GetFullName());
+		       TEXT("%s failed to route BeginPlay: call Super::BeginPlay()."), *GetFullName());
 	}
 }
 
@@ -452,8 +450,8 @@ void AActor::Destroyed()
 	}
 }
 
-void AActor::PostSpawnInitialize(
-	const FTransform& InSpawnTransform, AActor* InOwner, APawn* InInstigator, bool bDeferConstruction)
+void AActor::PostSpawnInitialize(const FTransform& InSpawnTransform, AActor* InOwner, APawn* InInstigator,
+                                 bool bDeferConstruction)
 {
 	SpawnTransform = InSpawnTransform;
 	SetOwner(InOwner);
@@ -500,8 +498,8 @@ void AActor::PostActorConstruction()
 		InitializeComponents();
 		PostInitializeComponents();
 		checkf(bActorInitialized || IsPendingKill(),
-			TEXT("%s failed to route PostInitializeComponents: call Super::PostInitializeComponents()."),
-			*GetFullName());
+		       TEXT("%s failed to route PostInitializeComponents: call Super::PostInitializeComponents()."),
+		       *GetFullName());
 	}
 	if (World->HasBegunPlay() && !IsPendingKillPending())
 	{
@@ -638,7 +636,7 @@ void AActor::SetOwner(AActor* NewOwner)
 		if (Check == this)
 		{
 			UE_LOG(LogActor, Warning, TEXT("SetOwner: %s cannot be owned by %s, which it owns."), *GetName(),
-				*NewOwner->GetName());
+			       *NewOwner->GetName());
 			return;
 		}
 	}
@@ -669,7 +667,7 @@ void AActor::NotifyActorEndOverlap(AActor* OtherActor)
 }
 
 void AActor::NotifyHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimitiveComponent* OtherComp, bool bSelfMoved,
-	FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit)
+                       FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit)
 {
 	if (ShouldFireLifecycleEvents(this))
 	{

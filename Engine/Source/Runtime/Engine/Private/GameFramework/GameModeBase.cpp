@@ -78,7 +78,7 @@ APlayerController* AGameModeBase::Login(const FString& Options, FString& ErrorMe
 	if (!NewPlayerController)
 	{
 		UE_LOG(LogGameMode, Log, TEXT("Login: Couldn't spawn player controller of class %s"),
-			PlayerControllerClass ? *PlayerControllerClass->GetName() : TEXT("NULL"));
+		       PlayerControllerClass ? *PlayerControllerClass->GetName() : TEXT("NULL"));
 		ErrorMessage = TEXT("Failed to spawn player controller");
 		return nullptr;
 	}
@@ -178,7 +178,8 @@ void AGameModeBase::FinishRestartPlayer(AController* NewPlayer, const FRotator& 
 	NewPlayer->Possess(NewPlayer->GetPawn());
 	if (!NewPlayer->GetPawn())
 	{
-		UE_LOG(LogGameMode, Warning, TEXT("RestartPlayer: %s lost its pawn while possessing it"), *NewPlayer->GetName());
+		UE_LOG(LogGameMode, Warning, TEXT("RestartPlayer: %s lost its pawn while possessing it"),
+		       *NewPlayer->GetName());
 		return;
 	}
 	FRotator NewControllerRotation = StartRotation;
@@ -252,7 +253,7 @@ APawn* AGameModeBase::SpawnDefaultPawnAtTransform(AController* NewPlayer, const 
 	if (!ResultPawn)
 	{
 		UE_LOG(LogGameMode, Warning, TEXT("SpawnDefaultPawnAtTransform: Couldn't spawn Pawn of type %s at %s"),
-			PawnClass ? *PawnClass->GetName() : TEXT("NULL"), *SpawnTransform.ToString());
+		       PawnClass ? *PawnClass->GetName() : TEXT("NULL"), *SpawnTransform.ToString());
 	}
 	return ResultPawn;
 }

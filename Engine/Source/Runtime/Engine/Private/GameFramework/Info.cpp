@@ -1,5 +1,3 @@
 #include "GameFramework/Info.h"
 
-AInfo::AInfo(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+AInfo::AInfo(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}

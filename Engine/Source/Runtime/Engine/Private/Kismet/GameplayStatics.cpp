@@ -75,8 +75,8 @@ UGameInstance* UGameplayStatics::GetGameInstance(const UObject* WorldContextObje
 	return World ? World->GetGameInstance() : nullptr;
 }
 
-void UGameplayStatics::GetAllActorsOfClass(
-	const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, TArray<AActor*>& OutActors)
+void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
+                                           TArray<AActor*>& OutActors)
 {
 	OutActors.Reset();
 	const UWorld* World = FindWorld(WorldContextObject);

@@ -84,8 +84,6 @@ struct FPenetration
 	float Depth = 0.f;
 	// The direction that moves the query shape out of the body.
 	btVector3 Normal{0, 0, 0};
-	// Contact point on the body's surface.
-	btVector3 Point{0, 0, 0};
 };
 
 // Every body a shape penetrates, with the deepest contact of each.
@@ -120,7 +118,6 @@ struct FPenetrationCallback : public btCollisionWorld::ContactResultCallback
 		const btCollisionObject* Other = bSelfIsA ? WrapB->getCollisionObject() : WrapA->getCollisionObject();
 		// Bullet's normal points from B toward A.
 		const btVector3 Normal = bSelfIsA ? Point.m_normalWorldOnB : -Point.m_normalWorldOnB;
-		const btVector3 Contact = bSelfIsA ? Point.getPositionWorldOnB() : Point.getPositionWorldOnA();
 
 		for (FPenetration& Existing : Penetrations)
 		{
@@ -128,12 +125,12 @@ struct FPenetrationCallback : public btCollisionWorld::ContactResultCallback
 			{
 				if (-Distance > Existing.Depth)
 				{
-					Existing = {Other, -Distance, Normal, Contact};
+					Existing = {Other, -Distance, Normal};
 				}
 				return 0;
 			}
 		}
-		Penetrations.push_back({Other, -Distance, Normal, Contact});
+		Penetrations.push_back({Other, -Distance, Normal});
 		return 0;
 	}
 };
@@ -240,6 +237,12 @@ struct FPhysScene::FImpl
 	int32 DeferDepth = 0;
 	TArray<TWeakObjectPtr<UPrimitiveComponent>> PendingOverlapUpdates;
 
+	FImpl()
+	{
+		// A moved body would otherwise look for new pairs at once, which nothing here reads.
+		Broadphase.m_deferedcollide = true;
+	}
+
 	~FImpl()
 	{
 		for (auto& Entry : Bodies)
@@ -340,6 +343,8 @@ void FPhysScene::SyncBody(UPrimitiveComponent* Component)
 	}
 	Body->Object.setWorldTransform(ToBullet(Component->GetComponentLocation(), Component->GetComponentQuat()));
 	Impl->World.updateSingleAabb(&Body->Object);
+	// Reinsertions alone let the tree drift out of balance; a little rebalancing per move keeps queries short.
+	Impl->Broadphase.m_sets[0].optimizeIncremental(1);
 }
 
 bool FPhysScene::HasBody(const UPrimitiveComponent* Component) const
@@ -397,7 +402,7 @@ bool FPhysScene::SweepSingle(FHitResult& OutHit, const FCollisionShape& Shape, c
 			OutHit.bStartPenetrating = true;
 			OutHit.Time = 0.f;
 			OutHit.Location = Start;
-			OutHit.ImpactPoint = FromBullet(Deepest->Point);
+			OutHit.ImpactPoint = Start;
 			OutHit.Normal = FromBullet(Deepest->Normal).GetSafeNormal();
 			OutHit.ImpactNormal = OutHit.Normal;
 			OutHit.PenetrationDepth = Deepest->Depth;

@@ -89,9 +89,8 @@ public:
 	int32 GetRenderStateDirtyCount() const { return RenderStateDirtyCount; }
 
 	// A scene component computes its world transform; others have none.
-	virtual void UpdateComponentToWorld(
-		EUpdateTransformFlags /*UpdateTransformFlags*/ = EUpdateTransformFlags::None,
-		ETeleportType /*Teleport*/ = ETeleportType::None)
+	virtual void UpdateComponentToWorld(EUpdateTransformFlags /*UpdateTransformFlags*/ = EUpdateTransformFlags::None,
+	                                    ETeleportType /*Teleport*/ = ETeleportType::None)
 	{
 	}
 

@@ -48,27 +48,29 @@ public:
 
 	FTransform GetRelativeTransform() const;
 	void SetRelativeTransform(const FTransform& NewTransform, bool bSweep = false,
-		FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                          FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
 	void SetRelativeLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-		ETeleportType Teleport = ETeleportType::None);
+	                         ETeleportType Teleport = ETeleportType::None);
 	void SetRelativeRotation(const FRotator& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-		ETeleportType Teleport = ETeleportType::None);
+	                         ETeleportType Teleport = ETeleportType::None);
 	void SetRelativeRotation(const FQuat& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-		ETeleportType Teleport = ETeleportType::None);
+	                         ETeleportType Teleport = ETeleportType::None);
 	void SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep = false,
-		FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                                    FHitResult* OutSweepHitResult = nullptr,
+	                                    ETeleportType Teleport = ETeleportType::None);
 	void SetRelativeLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation, bool bSweep = false,
-		FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                                    FHitResult* OutSweepHitResult = nullptr,
+	                                    ETeleportType Teleport = ETeleportType::None);
 	void SetRelativeScale3D(const FVector& NewScale3D);
-	void AddRelativeLocation(const FVector& DeltaLocation, bool bSweep = false,
-		FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddRelativeLocation(const FVector& DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+	                         ETeleportType Teleport = ETeleportType::None);
 	void AddRelativeRotation(const FRotator& DeltaRotation, bool bSweep = false,
-		FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                         FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
 	// Offsets along this component's own axes.
 	void AddLocalOffset(const FVector& DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-		ETeleportType Teleport = ETeleportType::None);
-	void AddLocalRotation(const FRotator& DeltaRotation, bool bSweep = false,
-		FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                    ETeleportType Teleport = ETeleportType::None);
+	void AddLocalRotation(const FRotator& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+	                      ETeleportType Teleport = ETeleportType::None);
 
 	// World transform
 
@@ -82,37 +84,39 @@ public:
 	FVector GetRightVector() const;
 	FVector GetUpVector() const;
 
-	void SetWorldTransform(const FTransform& NewTransform, bool bSweep = false,
-		FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetWorldTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+	                       ETeleportType Teleport = ETeleportType::None);
 	void SetWorldLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-		ETeleportType Teleport = ETeleportType::None);
+	                      ETeleportType Teleport = ETeleportType::None);
 	void SetWorldRotation(const FRotator& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-		ETeleportType Teleport = ETeleportType::None);
+	                      ETeleportType Teleport = ETeleportType::None);
 	void SetWorldRotation(const FQuat& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-		ETeleportType Teleport = ETeleportType::None);
+	                      ETeleportType Teleport = ETeleportType::None);
 	void SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep = false,
-		FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                                 FHitResult* OutSweepHitResult = nullptr,
+	                                 ETeleportType Teleport = ETeleportType::None);
 	void SetWorldLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation, bool bSweep = false,
-		FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                                 FHitResult* OutSweepHitResult = nullptr,
+	                                 ETeleportType Teleport = ETeleportType::None);
 	void SetWorldScale3D(const FVector& NewScale);
 	void AddWorldOffset(const FVector& DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-		ETeleportType Teleport = ETeleportType::None);
-	void AddWorldRotation(const FRotator& DeltaRotation, bool bSweep = false,
-		FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                    ETeleportType Teleport = ETeleportType::None);
+	void AddWorldRotation(const FRotator& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+	                      ETeleportType Teleport = ETeleportType::None);
 	void AddWorldRotation(const FQuat& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-		ETeleportType Teleport = ETeleportType::None);
+	                      ETeleportType Teleport = ETeleportType::None);
 
 	// Moves the world location by Delta and sets the world rotation. With bSweep a primitive stops at
 	// the first blocking hit (OutHit tells where); a plain scene component never hits anything.
 	// False when the component may not move (pending kill, or Static and registered).
 	bool MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
-		EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
+	                   EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
 	bool MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
-		EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
+	                   EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
 
 	// Recomputes the world transform from the relative one and the parent's, then the children's.
 	virtual void UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags = EUpdateTransformFlags::None,
-		ETeleportType Teleport = ETeleportType::None) override;
+	                                    ETeleportType Teleport = ETeleportType::None) override;
 
 	// Attachment
 
@@ -120,7 +124,7 @@ public:
 	// transform) when it registers.
 	void SetupAttachment(USceneComponent* InParent, FName InSocketName = NAME_None);
 	bool AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules,
-		FName InSocketName = NAME_None);
+	                       FName InSocketName = NAME_None);
 	void DetachFromComponent(const FDetachmentTransformRules& DetachmentRules);
 	USceneComponent* GetAttachParent() const { return AttachParent; }
 	FName GetAttachSocketName() const { return AttachSocketName; }
@@ -149,7 +153,7 @@ protected:
 	// Moves without any check but mobility; a primitive sweeps here. Fills OutHit with an empty hit
 	// (Time 1).
 	virtual bool MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
-		EMoveComponentFlags MoveFlags, ETeleportType Teleport);
+	                               EMoveComponentFlags MoveFlags, ETeleportType Teleport);
 
 	// After every change of the world transform, this component's or a parent's.
 	virtual void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
@@ -159,7 +163,7 @@ protected:
 
 	// Sets the world location and rotation without sweeping; true when anything changed.
 	bool InternalSetWorldLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation,
-		ETeleportType Teleport = ETeleportType::None);
+	                                         ETeleportType Teleport = ETeleportType::None);
 
 private:
 	// The world transform a relative transform gives under the current parent.

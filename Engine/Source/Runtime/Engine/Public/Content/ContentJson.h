@@ -17,18 +17,21 @@
 class ENGINE_API FContentJson
 {
 public:
-	static bool ReadTextFile(const FString& FileName, const FContentLocation& File, FString& OutText, FString& OutError);
-	static bool Parse(const FString& Text, const FContentLocation& File, nlohmann::ordered_json& Out, FString& OutError);
-	static bool LoadFile(
-		const FString& FileName, const FContentLocation& File, nlohmann::ordered_json& Out, FString& OutError);
+	static bool ReadTextFile(const FString& FileName, const FContentLocation& File, FString& OutText,
+	                         FString& OutError);
+	static bool Parse(const FString& Text, const FContentLocation& File, nlohmann::ordered_json& Out,
+	                  FString& OutError);
+	static bool LoadFile(const FString& FileName, const FContentLocation& File, nlohmann::ordered_json& Out,
+	                     FString& OutError);
 
 	// Value is an object whose keys are all among Allowed and that has every key of Required.
 	static bool CheckObject(const nlohmann::ordered_json& Value, const FContentLocation& Location,
-		std::initializer_list<const char*> Allowed, std::initializer_list<const char*> Required, FString& OutError);
+	                        std::initializer_list<const char*> Allowed, std::initializer_list<const char*> Required,
+	                        FString& OutError);
 
 	// Value is a string (non-empty unless bAllowEmpty).
 	static bool ReadString(const nlohmann::ordered_json& Value, const FContentLocation& Location, FString& Out,
-		FString& OutError, bool bAllowEmpty = false);
-	static bool ReadNumber(
-		const nlohmann::ordered_json& Value, const FContentLocation& Location, float& Out, FString& OutError);
+	                       FString& OutError, bool bAllowEmpty = false);
+	static bool ReadNumber(const nlohmann::ordered_json& Value, const FContentLocation& Location, float& Out,
+	                       FString& OutError);
 };

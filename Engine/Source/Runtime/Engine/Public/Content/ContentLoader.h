@@ -36,9 +36,9 @@ struct ENGINE_API FContentLoader
 
 	// The parsed file of a "/Game/..." path, and where it is ("Content/Maps/Default.json") for messages.
 	static bool LoadContentFile(const FString& Reference, FString& OutPackagePath, FContentLocation& OutFile,
-		nlohmann::ordered_json& OutRoot, FString& OutError);
+	                            nlohmann::ordered_json& OutRoot, FString& OutError);
 
 	// The "type" of a content file's root.
 	static bool ReadFileType(const nlohmann::ordered_json& Root, const FContentLocation& File, FString& OutType,
-		FString& OutError);
+	                         FString& OutError);
 };

@@ -13,12 +13,15 @@
 
 struct ENGINE_API FContentPaths
 {
-	static bool IsGamePath(const FString& Reference) { return Reference.StartsWith(TEXT("/Game/"), ESearchCase::CaseSensitive); }
+	static bool IsGamePath(const FString& Reference)
+	{
+		return Reference.StartsWith(TEXT("/Game/"), ESearchCase::CaseSensitive);
+	}
 
 	// "/Game/Maps/Default" (or "/Game/Maps/Default.Default") -> "/Game/Maps/Default" and
 	// "Content/Maps/Default.json". False with a message for anything else.
-	static bool ResolveGamePath(
-		const FString& Reference, FString& OutPackagePath, FString& OutRelativeFile, FString& OutError);
+	static bool ResolveGamePath(const FString& Reference, FString& OutPackagePath, FString& OutRelativeFile,
+	                            FString& OutError);
 
 	// The asset's name: the last part of its package path ("Default").
 	static FString GetAssetName(const FString& PackagePath);

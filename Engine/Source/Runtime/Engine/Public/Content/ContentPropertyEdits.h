@@ -34,12 +34,13 @@ struct ENGINE_API FContentPropertyEdits
 
 	// Properties: an object of property name -> value. With bValidateOnly, Object only stands for
 	// its class (a default object) and nothing is written.
-	static bool Apply(UObject* Object, const nlohmann::ordered_json& Properties, EContentEdit Edit,
-		bool bValidateOnly, const FPropertyJsonContext& Context, const FContentLocation& Location, FString& OutError);
+	static bool Apply(UObject* Object, const nlohmann::ordered_json& Properties, EContentEdit Edit, bool bValidateOnly,
+	                  const FPropertyJsonContext& Context, const FContentLocation& Location, FString& OutError);
 
 	// Components: an object of component name -> properties object.
 	static bool ApplyToComponents(AActor* Actor, const nlohmann::ordered_json& Components, EContentEdit Edit,
-		bool bValidateOnly, const FPropertyJsonContext& Context, const FContentLocation& Location, FString& OutError);
+	                              bool bValidateOnly, const FPropertyJsonContext& Context,
+	                              const FContentLocation& Location, FString& OutError);
 
 	// The component of Actor that Name designates, or null with a message.
 	static UActorComponent* FindComponent(AActor* Actor, const FString& Name, EContentEdit Edit, FString& OutWhy);

@@ -21,6 +21,6 @@
 struct ENGINE_API FCurveAssetReader
 {
 	// Root is the whole file. OutCurve is only written on success.
-	static bool Read(
-		const nlohmann::ordered_json& Root, const FContentLocation& Location, FRichCurve& OutCurve, FString& OutError);
+	static bool Read(const nlohmann::ordered_json& Root, const FContentLocation& Location, FRichCurve& OutCurve,
+	                 FString& OutError);
 };

@@ -30,5 +30,6 @@ struct ENGINE_API FLevelLoader
 {
 	// The world has no level content yet: call before its game mode and players.
 	static bool LoadMap(UWorld* World, const FString& MapPath, FString& OutError);
-	static bool LoadLevel(UWorld* World, const nlohmann::ordered_json& Root, const FContentLocation& File, FString& OutError);
+	static bool LoadLevel(UWorld* World, const nlohmann::ordered_json& Root, const FContentLocation& File,
+	                      FString& OutError);
 };

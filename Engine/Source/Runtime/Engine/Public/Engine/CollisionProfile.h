@@ -40,7 +40,4 @@ public:
 
 	// False, leaving OutTemplate alone, when no profile has that name.
 	bool GetProfileTemplate(FName ProfileName, FCollisionResponseTemplate& OutTemplate) const;
-
-	int32 GetNumOfProfiles() const;
-	const FCollisionResponseTemplate* GetProfileByIndex(int32 Index) const;
 };

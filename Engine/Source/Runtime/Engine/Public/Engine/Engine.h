@@ -35,14 +35,14 @@ public:
 	// A line on screen for TimeToDisplay seconds. A Key other than INDEX_NONE replaces the line
 	// shown under that key; bNewerOnTop applies to lines without key.
 	void AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage,
-		bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D::UnitVector);
+	                             bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D::UnitVector);
 	bool OnScreenDebugMessageExists(int32 Key) const;
 	void RemoveOnScreenDebugMessage(int32 Key);
 	void ClearOnScreenDebugMessages();
 
 	// The world a world-context object (an actor, a component, the world itself...) belongs to.
-	UWorld* GetWorldFromContextObject(
-		const UObject* Object, EGetWorldErrorMode ErrorMode = EGetWorldErrorMode::ReturnNull) const;
+	UWorld* GetWorldFromContextObject(const UObject* Object,
+	                                  EGetWorldErrorMode ErrorMode = EGetWorldErrorMode::ReturnNull) const;
 
 	// The lines on screen; every world ages them once per frame.
 	FOnScreenMessages OnScreenMessages;

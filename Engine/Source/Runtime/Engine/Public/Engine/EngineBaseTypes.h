@@ -71,7 +71,7 @@ struct ENGINE_API FTickPrerequisite
 
 	FTickPrerequisite() = default;
 	FTickPrerequisite(UObject* TargetObject, FTickFunction& TargetTickFunction)
-		: PrerequisiteObject(TargetObject), PrerequisiteTickFunction(&TargetTickFunction)
+	    : PrerequisiteObject(TargetObject), PrerequisiteTickFunction(&TargetTickFunction)
 	{
 	}
 
@@ -80,7 +80,7 @@ struct ENGINE_API FTickPrerequisite
 	bool operator==(const FTickPrerequisite& Other) const
 	{
 		return PrerequisiteObject == Other.PrerequisiteObject &&
-			PrerequisiteTickFunction == Other.PrerequisiteTickFunction;
+		       PrerequisiteTickFunction == Other.PrerequisiteTickFunction;
 	}
 };
 
@@ -141,6 +141,9 @@ private:
 	// A function to run first when it ticks in the same group: the owner's actor tick, for a
 	// component. Not followed when that function lists this one as its own prerequisite.
 	FTickFunction* ImplicitPrerequisite = nullptr;
+	// The registered functions whose ImplicitPrerequisite this is (an actor's components), in
+	// registration order: they run right after it.
+	TArray<FTickFunction*> ImplicitDependents;
 	// Functions of this frame that wait for this one to run.
 	TArray<FTickFunction*> WaitingDependents;
 };

@@ -208,16 +208,6 @@ struct ENGINE_API FDetachmentTransformRules
 	bool bCallModify;
 };
 
-UENUM()
-enum class ESpawnActorCollisionHandlingMethod : uint8
-{
-	Undefined,
-	AlwaysSpawn,
-	AdjustIfPossibleButAlwaysSpawn,
-	AdjustIfPossibleButDontSpawnIfColliding,
-	DontSpawnIfColliding
-};
-
 // The response of a primitive to each collision channel.
 struct ENGINE_API FCollisionResponseContainer
 {
@@ -228,15 +218,8 @@ struct ENGINE_API FCollisionResponseContainer
 	// Returns whether anything changed.
 	bool SetResponse(ECollisionChannel Channel, ECollisionResponse NewResponse);
 	bool SetAllChannels(ECollisionResponse NewResponse);
-	bool ReplaceChannels(ECollisionResponse OldResponse, ECollisionResponse NewResponse);
 
 	ECollisionResponse GetResponse(ECollisionChannel Channel) const;
-
-	// The weaker response of A and B on every channel.
-	static FCollisionResponseContainer CreateMinContainer(const FCollisionResponseContainer& A,
-	                                                      const FCollisionResponseContainer& B);
-
-	static const FCollisionResponseContainer& GetDefaultResponseContainer();
 
 	bool operator==(const FCollisionResponseContainer& Other) const;
 	bool operator!=(const FCollisionResponseContainer& Other) const { return !(*this == Other); }

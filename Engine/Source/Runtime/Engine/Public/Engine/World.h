@@ -106,9 +106,9 @@ public:
 	// Spawning. A class that is null, abstract or not an actor fails with a warning (LogSpawn).
 
 	AActor* SpawnActor(UClass* Class, const FVector* Location = nullptr, const FRotator* Rotation = nullptr,
-		const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+	                   const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
 	AActor* SpawnActor(UClass* Class, const FTransform* Transform,
-		const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+	                   const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
 
 	template <class T>
 	T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
@@ -117,7 +117,7 @@ public:
 	}
 	template <class T>
 	T* SpawnActor(const FVector& Location, const FRotator& Rotation,
-		const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	              const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
 		return Cast<T>(SpawnActor(T::StaticClass(), &Location, &Rotation, SpawnParameters));
 	}
@@ -128,20 +128,21 @@ public:
 	}
 	template <class T>
 	T* SpawnActor(UClass* Class, const FVector& Location, const FRotator& Rotation,
-		const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	              const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
 		return Cast<T>(SpawnActor(Class, &Location, &Rotation, SpawnParameters));
 	}
 	template <class T>
 	T* SpawnActor(UClass* Class, const FTransform& Transform,
-		const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	              const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
 		return Cast<T>(SpawnActor(Class, &Transform, SpawnParameters));
 	}
 
 	// Spawns without finishing: set properties, then call FinishSpawning on the result.
 	template <class T>
-	T* SpawnActorDeferred(UClass* Class, const FTransform& Transform, AActor* Owner = nullptr, APawn* Instigator = nullptr)
+	T* SpawnActorDeferred(UClass* Class, const FTransform& Transform, AActor* Owner = nullptr,
+	                      APawn* Instigator = nullptr)
 	{
 		FActorSpawnParameters SpawnParameters;
 		SpawnParameters.Owner = Owner;
@@ -203,17 +204,20 @@ public:
 
 	// Collision queries (see WorldCollision.h)
 
-	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End,
-		ECollisionChannel TraceChannel, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
-		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
-	bool SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
-		ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
-		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
-		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
-	bool OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot,
-		ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
-		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
-		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool LineTraceSingleByChannel(
+	    FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+	    const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+	    const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepSingleByChannel(
+	    FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
+	    const FCollisionShape& CollisionShape,
+	    const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+	    const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool OverlapMultiByChannel(
+	    TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+	    const FCollisionShape& CollisionShape,
+	    const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+	    const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
 	FPhysScene* GetPhysicsScene() const { return PhysicsScene; }
 
 	// The level actors spawn in.

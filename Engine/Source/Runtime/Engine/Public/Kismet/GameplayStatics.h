@@ -48,6 +48,6 @@ public:
 
 	// Every live actor of the class (or a subclass), in level order.
 	UFUNCTION(BlueprintCallable, meta = (WorldContext = "WorldContextObject"))
-	static void GetAllActorsOfClass(
-		const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, TArray<AActor*>& OutActors);
+	static void GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
+	                                TArray<AActor*>& OutActors);
 };
