@@ -8,6 +8,7 @@
 #include "GameFramework/PlayerInput.h"
 #include "GameFramework/WorldSettings.h"
 #include "TestEngine.h"
+#include "UObject/UObjectHash.h"
 
 std::vector<std::string> ToStrings(const TArray<FString>& Lines)
 {
@@ -44,6 +45,13 @@ void FWorldFixture::TearDown()
 	}
 	if (GameInstance)
 	{
+		// Objects a test made inside the game instance go with it: none may outlive its outer.
+		TArray<UObject*> Inner;
+		GetObjectsWithOuter(GameInstance, Inner, true);
+		for (int32 Index = Inner.Num() - 1; Index >= 0; --Index)
+		{
+			FreeObjectImmediately(Inner[Index]);
+		}
 		FreeObjectImmediately(GameInstance);
 		GameInstance = nullptr;
 	}

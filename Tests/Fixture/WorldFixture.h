@@ -27,6 +27,7 @@
 #include "CoreMinimal.h"
 #include "Engine/Core/MathTestHelpers.h"
 #include "Engine/EngineBaseTypes.h"
+#include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "EventRecorder.h"
 #include "InputCoreTypes.h"
@@ -38,7 +39,6 @@ std::vector<std::string> ToStrings(const TArray<FString>& Lines);
 class AGameModeBase;
 class APawn;
 class APlayerController;
-class UGameInstance;
 
 class FWorldFixture : public testing::Test
 {

@@ -142,3 +142,77 @@ TEST_F(MOXUCharacterDefaultsTest, ASpawnedCharacterStartsFromTheDefaults)
 	EXPECT_EQ(Character->SavedGravityScale, 1.f);
 	EXPECT_TRUE(Character->GetCapsuleComponent()->OnComponentHit.IsBound());
 }
+
+namespace
+{
+struct FArrowCase
+{
+	const char* Name;
+	float PunchMinDistance;
+	float PunchMaxDistance;
+	float DistancePerArrowUnit;
+	float ExpectedMinLength;
+	float ExpectedMaxLength;
+};
+
+class MOXUCharacterArrowLengthTest : public MOXUCharacterDefaultsTest, public testing::WithParamInterface<FArrowCase>
+{
+};
+
+TEST_P(MOXUCharacterArrowLengthTest, BeginPlayFitsTheArrowToTheContentsDistances)
+{
+	const FArrowCase& Case = GetParam();
+	FContentClassBuilder Builder = MakeBuilder(TEXT("BP_Fighter"), AMOXUCharacter::StaticClass());
+	EXPECT_TRUE(Builder.SetDefault(TEXT("PunchMinDistance"), Case.PunchMinDistance)) << *Builder.GetLastError();
+	EXPECT_TRUE(Builder.SetDefault(TEXT("PunchMaxDistance"), Case.PunchMaxDistance)) << *Builder.GetLastError();
+	EXPECT_TRUE(Builder.SetDefault(TEXT("PunchDistToArrowLengthMod"), Case.DistancePerArrowUnit))
+		<< *Builder.GetLastError();
+	UClass* FighterClass = Register(Builder);
+	ASSERT_NE(FighterClass, nullptr);
+
+	AMOXUCharacter* Fighter = SpawnFighter(TEXT("Fighter"), FVector(0.f, 0.f, 500.f), FRotator::ZeroRotator, FighterClass);
+	ASSERT_NE(Fighter, nullptr);
+	EXPECT_FLOAT_EQ(Field<float>(Fighter, TEXT("PunchArrowMinLength")), Case.ExpectedMinLength);
+	EXPECT_FLOAT_EQ(Field<float>(Fighter, TEXT("PunchArrowMaxLength")), Case.ExpectedMaxLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, MOXUCharacterArrowLengthTest,
+	testing::Values(FArrowCase{"Defaults", 50.f, 1000.f, 80.f, 0.625f, 12.5f},
+		FArrowCase{"LongerPunch", 50.f, 1600.f, 80.f, 0.625f, 20.f},
+		FArrowCase{"ShorterArrowUnit", 100.f, 1000.f, 40.f, 2.5f, 25.f}),
+	[](const testing::TestParamInfo<FArrowCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(MOXUCharacterDefaultsTest, ContentEditsDefaultsOnlyWhereTheDeclarationAllows)
+{
+	FContentClassBuilder Builder = MakeBuilder(TEXT("BP_Edited"), AMOXUCharacter::StaticClass());
+	EXPECT_TRUE(Builder.SetDefault(TEXT("PunchCooldownTotalTime"), 0.8f)) << *Builder.GetLastError();
+	EXPECT_TRUE(Builder.SetDefault(TEXT("KnockBackMaxDist"), 600.f)) << *Builder.GetLastError();
+	EXPECT_TRUE(Builder.SetComponentDefault(TEXT("PunchArrow"), TEXT("ArrowSize"), 3.f)) << *Builder.GetLastError();
+	// Instances only, read only, not visible: refused in class defaults.
+	EXPECT_FALSE(Builder.SetDefault(TEXT("MaxAbilitiesNum"), 2));
+	EXPECT_FALSE(Builder.SetDefault(TEXT("BaseTurnRate"), 90.f));
+	EXPECT_FALSE(Builder.SetDefault(TEXT("KnockBackDistance"), 10.f));
+	EXPECT_FALSE(Builder.SetDefault(TEXT("bCanMove"), false));
+	FString Error;
+	EXPECT_EQ(Builder.Register(Error), nullptr);
+}
+
+TEST_F(MOXUCharacterDefaultsTest, TheGravityScaleInPlayIsSavedAndRestoredAfterAFlight)
+{
+	FContentClassBuilder Builder = MakeBuilder(TEXT("BP_Heavy"), AMOXUCharacter::StaticClass());
+	EXPECT_TRUE(Builder.SetComponentDefault(TEXT("CharacterMovement"), TEXT("GravityScale"), 2.5f))
+		<< *Builder.GetLastError();
+	UClass* HeavyClass = Register(Builder);
+	ASSERT_NE(HeavyClass, nullptr);
+	SpawnFloor();
+	AMOXUCharacter* Heavy = SpawnFighter(TEXT("Heavy"), FVector(0.f, 0.f, FighterZ), FRotator::ZeroRotator, HeavyClass);
+	ASSERT_NE(Heavy, nullptr);
+	EXPECT_EQ(Heavy->SavedGravityScale, 2.5f);
+	EXPECT_EQ(Field<int32>(Heavy, TEXT("MaxAbilitiesNum")), 4);
+
+	PunchInstantly(Heavy, FVector(1.f, 0.f, 0.f), 100.f);
+	EXPECT_EQ(Heavy->GetCharacterMovement()->GravityScale, 0.f);
+	TickFrames(5, StepSeconds);
+	EXPECT_EQ(Heavy->GetCharacterMovement()->GravityScale, 2.5f);
+}
+}

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "Interface/Punchable.h"
+#include "UObject/BlueprintAccess.h"
+#include "UObject/ContentParms.h"
 
 namespace
 {
@@ -90,7 +92,8 @@ TEST_F(MOXUCharacterKnockbackTest, ACharacterThatCannotBeDamagedOnlyTellsContent
 {
 	Victim->bCanBeDamaged = false;
 	EXPECT_FALSE(PunchVictim(1.f));
-	EXPECT_EQ(Recorder.GetNames(Victim), TArray<FString>{TEXT("OnGotPunchedEvent")});
+	// The interface event itself, then the native body's broadcast.
+	EXPECT_EQ(Recorder.GetNames(Victim), (TArray<FString>{TEXT("GotPunched"), TEXT("OnGotPunchedEvent")})) << Describe();
 	EXPECT_FALSE(IsFlying(Victim));
 	EXPECT_FALSE(IsStunned(Victim));
 	EXPECT_EQ(CharacterState(Victim), EMOXUCharacterState::VE_Idle);
@@ -253,7 +256,7 @@ TEST_F(MOXUCharacterKnockbackTest, APunchThrownDuringTheKnockBackReplacesIt)
 	TickFrames(1, StepSeconds);
 	ReleaseKey(EKeys::SpaceBar);
 	TickFrames(1, StepSeconds);
-	ASSERT_EQ(PunchingState(Victim), EPunchingState::VE_Punching);
+	ASSERT_EQ(Recorder.Count(TEXT("OnStartedPunching"), Victim), 1);
 	ASSERT_TRUE(TickUntilLanded(Victim));
 
 	// No end of the knock-back ran: still knocked until the first stun has run out.
@@ -374,5 +377,49 @@ TEST_F(MOXUCharacterKnockbackTest, TwoPunchesMeetingKnockBothBack)
 	}
 	EXPECT_EQ(Recorder.Count(TEXT("OnStoppedPunching"), First), 1);
 	EXPECT_EQ(Recorder.Count(TEXT("OnStoppedPunching"), Second), 0);
+}
+
+TEST_F(MOXUCharacterKnockbackTest, ContentSeesTheKnockBackInOrder)
+{
+	FContentClassBuilder Builder = MakeBuilder(TEXT("BP_Watched"), AMOXUCharacter::StaticClass());
+	EXPECT_TRUE(Builder.AddFunction(TEXT("HandleStateChanged"), FOnCharacterStateChanged::StaticSignature(),
+		[](UObject*, FContentParms&) {}))
+		<< *Builder.GetLastError();
+	UClass* WatchedClass = Register(Builder);
+	ASSERT_NE(WatchedClass, nullptr);
+	AMOXUCharacter* Watched =
+		SpawnFighter(TEXT("Watched"), FVector(400.f, 300.f, FighterZ), FRotator::ZeroRotator, WatchedClass);
+	ASSERT_NE(Watched, nullptr);
+	FString Error;
+	ASSERT_TRUE(FBlueprintAccess::BindDelegate(
+		Watched, TEXT("OnCharacterStateChangedEvent"), Watched, TEXT("HandleStateChanged"), &Error))
+		<< *Error;
+	Watched->PickupAbility(UBaseAbilityComponent::StaticClass());
+	TickFrames(2, StepSeconds);
+	Recorder.Clear();
+
+	IPunchable::Execute_GotPunched(Watched, Hero, FHitResult(1.f), false, 0.f, 0.f, FVector(1.f, 0.f, 0.f));
+	// The bound handler runs inside the broadcast, before the flight starts.
+	EXPECT_EQ(NamesOf(Watched),
+		(TArray<FString>{TEXT("GotPunched"), TEXT("OnGotPunchedEvent"), TEXT("Ouch!"), TEXT("OnStunned"),
+			TEXT("OnStunnedEvent"), TEXT("OnCharacterStateChanged"), TEXT("OnCharacterStateChangedEvent"),
+			TEXT("HandleStateChanged"), TEXT("OnKnockedBackEvent"), TEXT("SpawnPickableAbility"), TEXT("OnAbilityDropedEvent")}))
+		<< Describe();
+	const FRecordedEvent* Changed = Recorder.FindFirst(TEXT("OnCharacterStateChangedEvent"), Watched);
+	ASSERT_NE(Changed, nullptr);
+	EXPECT_EQ(Changed->Parameters["NewState"], "VE_Knocked");
+
+	Recorder.Clear();
+	ASSERT_TRUE(TickUntilLanded(Watched));
+	EXPECT_EQ(NamesOf(Watched),
+		(TArray<FString>{TEXT("OnCurrentFlightEndedEvent"), TEXT("OnCharacterStateChanged"),
+			TEXT("OnCharacterStateChangedEvent"), TEXT("HandleStateChanged"), TEXT("OnStunned"),
+			TEXT("OnStunnedEvent")}))
+		<< Describe();
+
+	Recorder.Clear();
+	TickFrames(10, StepSeconds);
+	EXPECT_EQ(NamesOf(Watched), (TArray<FString>{TEXT("OnUnStunned"), TEXT("OnUnStunnedEvent")}))
+		<< Describe();
 }
 }

@@ -67,9 +67,9 @@ TEST_F(MOXUCharacterMovementTest, MoveForwardRunsAlongWorldXWhateverTheFacing)
 	SpawnHero();
 	Hero->SetActorRotation(FRotator(0.f, 90.f, 0.f));
 	PlayAs(Hero);
-	AddAxisMapping(TEXT("MoveForward"), EKeys::Up, 0.5f);
+	AddAxisMapping(TEXT("MoveForward"), EKeys::I, 0.5f);
 
-	PressKey(EKeys::Up);
+	PressKey(EKeys::I);
 	TickFrames(20, StepSeconds);
 
 	EXPECT_GT(Hero->GetActorLocation().X, 100.f);
@@ -78,7 +78,7 @@ TEST_F(MOXUCharacterMovementTest, MoveForwardRunsAlongWorldXWhateverTheFacing)
 	EXPECT_EQ(Hero->PunchDirection, FVector(0.5f, 0.f, 0.f));
 	EXPECT_EQ(Recorder.Count(TEXT("OnCharacterStateChanged"), Hero), 1);
 
-	ReleaseKey(EKeys::Up);
+	ReleaseKey(EKeys::I);
 	TickFrames(1, StepSeconds);
 	EXPECT_EQ(CharacterState(Hero), EMOXUCharacterState::VE_Idle);
 	// The last input direction stays the punch direction.
@@ -119,7 +119,7 @@ TEST_F(MOXUCharacterMovementTest, FallingWinsOverInput)
 {
 	SpawnHero(false);
 	PlayAs(Hero);
-	PressKey(EKeys::W);
+	PressKey(EKeys::Up);
 	TickFrames(3, StepSeconds);
 	EXPECT_EQ(CharacterState(Hero), EMOXUCharacterState::VE_Falling);
 	EXPECT_GT(Hero->GetActorLocation().X, 0.f);
@@ -212,7 +212,7 @@ TEST_P(MOXUCharacterSuspendedMovementTest, TheStepDoesNothing)
 	Field<bool>(Hero, TEXT("bIsStunned")) = GetParam().bIsStunned;
 	Field<float>(Hero, TEXT("CurrentPostFlightSpeedMod")) = 0.25f;
 
-	PressKey(EKeys::D);
+	PressKey(EKeys::Right);
 	TickFrames(10, StepSeconds);
 
 	EXPECT_EQ(CharacterState(Hero), EMOXUCharacterState::VE_Idle);
@@ -233,9 +233,9 @@ TEST_F(MOXUCharacterMovementTest, AStateChangeFiresTheEventOnce)
 {
 	SpawnHero();
 	PlayAs(Hero);
-	PressKey(EKeys::W);
+	PressKey(EKeys::Up);
 	TickFrames(3, StepSeconds);
-	ReleaseKey(EKeys::W);
+	ReleaseKey(EKeys::Up);
 	TickFrames(3, StepSeconds);
 
 	const TArray<const FRecordedEvent*> Changes = Recorder.FindAll(TEXT("OnCharacterStateChanged"), Hero);

@@ -21,6 +21,7 @@
 #include "Engine/CollisionProfile.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "MOXUCharacter.h"
+#include "UObject/ContentClassBuilder.h"
 #include "UObject/UnrealType.h"
 
 // Reflected fields and functions, protected ones included, by name: what content reaches.
@@ -43,6 +44,21 @@ void Call(UObject* Object, const TCHAR* Function, TParms& Parms)
 inline void Call(UObject* Object, const TCHAR* Function)
 {
 	Object->ProcessEvent(Object->FindFunctionChecked(FName(Function)), nullptr);
+}
+
+// Readable failures for the containers the tests compare.
+inline void PrintTo(const FString& String, std::ostream* Out)
+{
+	*Out << '"' << *String << '"';
+}
+inline void PrintTo(const TArray<FString>& Strings, std::ostream* Out)
+{
+	*Out << '{';
+	for (int32 Index = 0; Index < Strings.Num(); ++Index)
+	{
+		*Out << (Index ? ", " : "") << '"' << *Strings[Index] << '"';
+	}
+	*Out << '}';
 }
 
 // The name content and the recorder know an object by.
@@ -77,6 +93,25 @@ protected:
 	{
 		AMOXUCharacter::MOXUCharacter_eventStartBeingKnockedBack_Parms Parms{Direction, Distance, bForce};
 		Call(Character, TEXT("StartBeingKnockedBack"), Parms);
+	}
+
+	// What was recorded, one line each, for failure messages.
+	std::string Describe() const
+	{
+		std::string Text;
+		for (const FString& Line : Recorder.Describe())
+		{
+			Text += std::string(*Line) + "\n";
+		}
+		return Text;
+	}
+
+	// The names recorded for Object, without the per-frame ReceiveTick of content classes.
+	TArray<FString> NamesOf(const UObject* Object) const
+	{
+		TArray<FString> Names = Recorder.GetNames(Object);
+		Names.RemoveAll([](const FString& Name) { return Name == TEXT("ReceiveTick"); });
+		return Names;
 	}
 
 	// Shortcuts to the state every test looks at.
@@ -118,6 +153,26 @@ protected:
 		return SpawnBlock(Name, FVector(NearX + 50.f, 0.f, 200.f), FVector(50.f, 1000.f, 200.f));
 	}
 
+	// A blocking box of Extent at Center as the root of a new actor of Class.
+	AActor* SpawnBlockActor(UClass* Class, const TCHAR* Name, const FVector& Center, const FVector& Extent)
+	{
+		FActorSpawnParameters Params;
+		Params.Name = FName(Name);
+		AActor* Actor = SpawnActor<AActor>(Class, Center, FRotator::ZeroRotator, Params);
+		if (!Actor)
+		{
+			ADD_FAILURE() << "spawning " << Name;
+			return nullptr;
+		}
+		UBoxComponent* Box = NewObject<UBoxComponent>(Actor, FName(TEXT("Box")));
+		Box->InitBoxExtent(Extent);
+		Box->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
+		Box->SetRelativeLocation(Center);
+		Actor->SetRootComponent(Box);
+		Box->RegisterComponent();
+		return Actor;
+	}
+
 	AMOXUCharacter* SpawnFighter(const TCHAR* Name, const FVector& Location, const FRotator& Rotation = FRotator::ZeroRotator,
 		UClass* Class = nullptr)
 	{
@@ -129,20 +184,45 @@ protected:
 		return Character;
 	}
 
-	// The local player possesses Character with the game's action and axis names mapped:
-	// SpaceBar "BaseAttack", One to Four "ActionSlot1" to "ActionSlot4", W/S "MoveForward", D/A "MoveRight".
+	// The local player possesses Character, with keys of the tests' own mapped to the game's actions and
+	// axes beside the project's: SpaceBar "BaseAttack", F1 to F4 "ActionSlot1" to "ActionSlot4",
+	// Up/Down "MoveForward", Right/Left "MoveRight".
 	void PlayAs(AMOXUCharacter* Character)
 	{
 		AddActionMapping(TEXT("BaseAttack"), EKeys::SpaceBar);
-		AddActionMapping(TEXT("ActionSlot1"), EKeys::One);
-		AddActionMapping(TEXT("ActionSlot2"), EKeys::Two);
-		AddActionMapping(TEXT("ActionSlot3"), EKeys::Three);
-		AddActionMapping(TEXT("ActionSlot4"), EKeys::Four);
-		AddAxisMapping(TEXT("MoveForward"), EKeys::W, 1.f);
-		AddAxisMapping(TEXT("MoveForward"), EKeys::S, -1.f);
-		AddAxisMapping(TEXT("MoveRight"), EKeys::D, 1.f);
-		AddAxisMapping(TEXT("MoveRight"), EKeys::A, -1.f);
+		AddActionMapping(TEXT("ActionSlot1"), EKeys::F1);
+		AddActionMapping(TEXT("ActionSlot2"), EKeys::F2);
+		AddActionMapping(TEXT("ActionSlot3"), EKeys::F3);
+		AddActionMapping(TEXT("ActionSlot4"), EKeys::F4);
+		AddAxisMapping(TEXT("MoveForward"), EKeys::Up, 1.f);
+		AddAxisMapping(TEXT("MoveForward"), EKeys::Down, -1.f);
+		AddAxisMapping(TEXT("MoveRight"), EKeys::Right, 1.f);
+		AddAxisMapping(TEXT("MoveRight"), EKeys::Left, -1.f);
 		PossessWithLocalPlayer(Character);
+	}
+
+	// Content classes: a unique name per test, and the class or a failure listing the refusals.
+
+	FContentClassBuilder MakeBuilder(const TCHAR* BaseName, UClass* Parent) const
+	{
+		// Parameterised tests put '/' into the name.
+		std::string Name(*MakeContentClassName(BaseName));
+		for (char& Char : Name)
+		{
+			if (!FChar::IsAlnum(Char))
+			{
+				Char = '_';
+			}
+		}
+		return FContentClassBuilder(FString(Name.c_str()), Parent);
+	}
+
+	static UClass* Register(FContentClassBuilder& Builder)
+	{
+		FString Error;
+		UClass* Class = Builder.Register(Error);
+		EXPECT_NE(Class, nullptr) << *Error;
+		return Class;
 	}
 
 	// Holds "BaseAttack" for HoldFrames frames (the first of them starts the load), releases it

@@ -53,3 +53,8 @@ void AFrameworkTestActor::TimerB()
 	++TimerBCalls;
 	Write(TEXT("TimerB"));
 }
+
+void AFrameworkTestActor::HandleDestroyed(AActor* DestroyedActor)
+{
+	DestroyedActors.Add(DestroyedActor ? DestroyedActor->GetName() : FString(TEXT("None")));
+}

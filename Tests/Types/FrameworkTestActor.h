@@ -30,6 +30,11 @@ public:
 	void TimerA();
 	void TimerB();
 
+	// A handler for OnDestroyed of other actors.
+	TArray<FString> DestroyedActors;
+	UFUNCTION()
+	void HandleDestroyed(AActor* DestroyedActor);
+
 	virtual void Tick(float DeltaSeconds) override;
 	virtual void EndPlay(EEndPlayReason EndPlayReason) override;
 

@@ -165,6 +165,7 @@ TEST_F(FSceneComponentTest, HiddenInGamePropagatesAndMarksTheRenderState)
 	Arrow->SetupAttachment(Child);
 	Arrow->RegisterComponent();
 	EXPECT_TRUE(Arrow->bHiddenInGame);
+	EXPECT_FLOAT_EQ(Arrow->ArrowSize, 1.f);
 	Arrow->SetHiddenInGame(false);
 	const int32 Marks = Arrow->GetRenderStateDirtyCount();
 

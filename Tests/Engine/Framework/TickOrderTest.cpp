@@ -6,6 +6,7 @@
 #include "FrameworkTestPawn.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/WorldSettings.h"
+#include "Kismet/GameplayStatics.h"
 #include "TimerManager.h"
 
 namespace
@@ -154,6 +155,7 @@ TEST_F(FTickOrderTest, DeltaIsScaledByWorldAndActorTimeDilation)
 	TickFrames(1, 0.1f);
 
 	EXPECT_FLOAT_EQ(World->GetDeltaSeconds(), 0.05f);
+	EXPECT_FLOAT_EQ(UGameplayStatics::GetWorldDeltaSeconds(Actor), 0.05f);
 	EXPECT_FLOAT_EQ(Plain->LastDeltaSeconds, 0.05f);
 	EXPECT_FLOAT_EQ(Actor->LastDeltaSeconds, 0.15f);
 	EXPECT_FLOAT_EQ(Component->LastDeltaTime, 0.15f);

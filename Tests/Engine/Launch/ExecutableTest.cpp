@@ -31,31 +31,48 @@ std::vector<json> ReadTrace(const std::filesystem::path& Path)
 }
 } // namespace
 
-TEST(Executable, PlaysTheDefaultMapOfItsProjectUnderScriptedInput)
+TEST(Executable, PlaysTheDefaultMapOfItsProjectAndTracesWhatHappens)
 {
 	FScratchDir Scratch;
 	const std::string Trace = (Scratch.Path / "trace.jsonl").string();
-	const FRunResult Run = RunExecutable(TestProjectDir(), {"-input=" + TestProjectDir() + "/Content/Input/Walk.txt",
-	                                                        "-frames=90", "-fps=30", "-trace=" + Trace});
+	const FRunResult Run = RunExecutable(TestProjectDir(),
+		{"-input=" + TestProjectDir() + "/Content/Input/Walk.txt", "-frames=90", "-fps=30", "-trace=" + Trace});
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
-	EXPECT_TRUE(Contains(Run.StdOut, "Playing /Game/Maps/Small for 90 frames at 30 fps"));
-	EXPECT_TRUE(Contains(Run.StdOut, "Finished after 90 frames (3.000 s of game time)"));
-	EXPECT_TRUE(Contains(Run.StdOut, "[   2.000] pawn DefaultPawn_0 at "));
-	EXPECT_TRUE(std::filesystem::exists(Trace));
-	for (const json& Line : ReadTrace(Trace))
+	EXPECT_TRUE(Contains(Run.StdOut, "Loading /Game/Maps/Small\n"));
+	EXPECT_TRUE(Contains(Run.StdOut, "[   0.000] event BP_Pawn_C_0.ReceiveBeginPlay()\n"));
+	EXPECT_TRUE(Contains(Run.StdOut, "Playing 90 frames at 30 fps\n"));
+	EXPECT_TRUE(Contains(Run.StdOut, "[   2.000] pawn BP_Pawn_C_0 at (X=0,Y=0,Z=100) facing (P=0,Y=90,R=0)\n"));
+	EXPECT_TRUE(Contains(Run.StdOut, "Finished after 90 frames (3.000 s of game time)\n"));
+	EXPECT_FALSE(Contains(Run.StdOut, "ReceiveTick")) << "the per-frame event stays out of the account";
+
+	// The level's game mode (a content class) spawned the player's pawn (another one), whose
+	// lifecycle events reach the trace with their parameters by name.
+	const std::vector<json> Lines = ReadTrace(Trace);
+	ASSERT_GE(Lines.size(), 3u);
+	EXPECT_EQ(Lines[0].dump(), R"({"frame":0,"time":0.0,"kind":"event","object":"BP_Pawn_C_0","class":"BP_Pawn_C",)"
+							   R"("name":"ReceivePossessed","params":{"NewController":"PlayerController_0"}})");
+	EXPECT_EQ(Lines[1]["object"], "BP_GameMode_C_0");
+	EXPECT_EQ(Lines[1]["name"], "ReceiveBeginPlay");
+	EXPECT_EQ(Lines[2]["object"], "BP_Pawn_C_0");
+	EXPECT_EQ(Lines[2]["name"], "ReceiveBeginPlay");
+	uint64_t Ticks = 0;
+	for (const json& Line : Lines)
 	{
-		for (const char* Key : {"frame", "time", "kind", "params"})
+		if (Line["name"] == "ReceiveTick")
 		{
-			EXPECT_TRUE(Line.contains(Key)) << Line.dump();
+			EXPECT_EQ(Line["frame"], Ticks) << Line.dump();
+			EXPECT_EQ(Line["params"].dump(), R"({"DeltaSeconds":0.033333335})");
+			++Ticks;
 		}
 	}
+	EXPECT_EQ(Ticks, 90u);
 }
 
 TEST(Executable, FindsItsProjectFromTheEnvironmentThenTheCommandLine)
 {
 	const FRunResult FromCommandLine = RunExecutable("", {"-project=" + TestProjectDir(), "-frames=1"});
 	EXPECT_EQ(FromCommandLine.ExitCode, 0) << FromCommandLine.StdErr;
-	EXPECT_TRUE(Contains(FromCommandLine.StdOut, "Playing /Game/Maps/Small"));
+	EXPECT_TRUE(Contains(FromCommandLine.StdOut, "Loading /Game/Maps/Small"));
 
 	// The environment wins over -project=.
 	const FRunResult FromEnvironment =

@@ -29,6 +29,7 @@ int32 FHeadlessRunner::Run()
 	}
 
 	// Started before the map loads, so that BeginPlay and what it causes are recorded too.
+	std::printf("Loading %s\n", *EngineLoop.GetMapPath());
 	Recorder.Start(World);
 	if (!EngineLoop.LoadMap(Error))
 	{
@@ -37,7 +38,7 @@ int32 FHeadlessRunner::Run()
 		return FEngineLoop::ExitError;
 	}
 	const int32 Frames = CommandLine.GetFrameCount();
-	std::printf("Playing %s for %d frames at %g fps\n", *EngineLoop.GetMapPath(), Frames, CommandLine.FramesPerSecond);
+	std::printf("Playing %d frames at %g fps\n", Frames, CommandLine.FramesPerSecond);
 	Console.PrintPawns(World);
 	float NextPawnReport = PawnReportInterval;
 	for (int32 Frame = 0; Frame < Frames; ++Frame)

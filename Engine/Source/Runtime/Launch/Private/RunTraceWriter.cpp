@@ -1,5 +1,7 @@
 #include "RunTraceWriter.h"
 
+#include "UObject/PropertyJson.h"
+
 using json = nlohmann::ordered_json;
 
 FRunTraceWriter::~FRunTraceWriter()
@@ -41,7 +43,7 @@ json FRunTraceWriter::ToJson(const FRunRecord& Record)
 {
 	json Line = json::object();
 	Line["frame"] = Record.Frame;
-	Line["time"] = Record.Time;
+	Line["time"] = FPropertyJson::FloatToJson(Record.Time);
 	Line["kind"] = FRunRecord::KindName(Record.Kind);
 	if (Record.Kind != FRunRecord::EKind::Message)
 	{

@@ -34,7 +34,7 @@ UFunction* GetDeclaration(UFunction* Function)
 }
 
 UProperty* FindAccessibleProperty(const UClass* CallingClass, const UObject* Target, FName PropertyName,
-	EPropertyFlags RequiredFlags, const TCHAR* RequiredRule, FString& OutWhy)
+                                  EPropertyFlags RequiredFlags, const TCHAR* RequiredRule, FString& OutWhy)
 {
 	if (!Target)
 	{
@@ -44,7 +44,8 @@ UProperty* FindAccessibleProperty(const UClass* CallingClass, const UObject* Tar
 	UProperty* Property = Target->GetClass()->FindPropertyByName(PropertyName);
 	if (!Property)
 	{
-		OutWhy = FString::Printf(TEXT("%s has no property %s"), *Target->GetClass()->GetName(), *PropertyName.ToString());
+		OutWhy =
+		    FString::Printf(TEXT("%s has no property %s"), *Target->GetClass()->GetName(), *PropertyName.ToString());
 		return nullptr;
 	}
 	if (!Property->HasAllPropertyFlags(RequiredFlags))
@@ -53,12 +54,13 @@ UProperty* FindAccessibleProperty(const UClass* CallingClass, const UObject* Tar
 		return nullptr;
 	}
 	OutWhy = WhyNotAccessible(CallingClass, Property->GetOwnerClass(),
-		Property->HasAnyPropertyFlags(CPF_NativeAccessSpecifierPrivate), Property->HasAnyPropertyFlags(CPF_Protected));
+	                          Property->HasAnyPropertyFlags(CPF_NativeAccessSpecifierPrivate),
+	                          Property->HasAnyPropertyFlags(CPF_Protected));
 	return OutWhy.IsEmpty() ? Property : nullptr;
 }
 
 UProperty* FindDelegate(const UClass* CallingClass, const UObject* Target, FName DelegateName,
-	EPropertyFlags RequiredFlag, const TCHAR* RequiredRule, FString& OutWhy)
+                        EPropertyFlags RequiredFlag, const TCHAR* RequiredRule, FString& OutWhy)
 {
 	UProperty* Property = FindAccessibleProperty(CallingClass, Target, DelegateName, CPF_None, TEXT(""), OutWhy);
 	if (Property && Property->GetKind() != EPropertyKind::MulticastDelegate)
@@ -86,7 +88,7 @@ FString DescribeParameters(const UFunction* Function)
 
 // The delegate of Target and Listener's function that may be bound to it.
 FMulticastScriptDelegate* FindBinding(UObject* Target, const TCHAR* DelegateName, UObject* Listener,
-	const TCHAR* FunctionName, FString& OutWhy)
+                                      const TCHAR* FunctionName, FString& OutWhy)
 {
 	if (!Listener)
 	{
@@ -94,7 +96,7 @@ FMulticastScriptDelegate* FindBinding(UObject* Target, const TCHAR* DelegateName
 		return nullptr;
 	}
 	const UProperty* Property =
-		FBlueprintAccess::FindAssignableDelegate(Listener->GetClass(), Target, FName(DelegateName), OutWhy);
+	    FBlueprintAccess::FindAssignableDelegate(Listener->GetClass(), Target, FName(DelegateName), OutWhy);
 	if (!Property)
 	{
 		return nullptr;
@@ -109,15 +111,15 @@ FMulticastScriptDelegate* FindBinding(UObject* Target, const TCHAR* DelegateName
 	if (!Function->IsSignatureCompatibleWith(Signature))
 	{
 		OutWhy = FString::Printf(TEXT("%s takes %s, the delegate passes %s"), FunctionName,
-			*DescribeParameters(Function), *DescribeParameters(Signature));
+		                         *DescribeParameters(Function), *DescribeParameters(Signature));
 		return nullptr;
 	}
 	return Property->ContainerPtrToValuePtr<FMulticastScriptDelegate>(Target);
 }
 }
 
-UFunction* FBlueprintAccess::FindCallableFunction(const UClass* CallingClass, const UObject* Target,
-	FName FunctionName, FString& OutWhy)
+UFunction* FBlueprintAccess::FindCallableFunction(const UClass* CallingClass, const UObject* Target, FName FunctionName,
+                                                  FString& OutWhy)
 {
 	if (!Target)
 	{
@@ -127,7 +129,8 @@ UFunction* FBlueprintAccess::FindCallableFunction(const UClass* CallingClass, co
 	UFunction* Function = Target->FindFunction(FunctionName);
 	if (!Function)
 	{
-		OutWhy = FString::Printf(TEXT("%s has no function %s"), *Target->GetClass()->GetName(), *FunctionName.ToString());
+		OutWhy =
+		    FString::Printf(TEXT("%s has no function %s"), *Target->GetClass()->GetName(), *FunctionName.ToString());
 		return nullptr;
 	}
 	// The rules are the declaration's: content overrides take its words.
@@ -137,20 +140,21 @@ UFunction* FBlueprintAccess::FindCallableFunction(const UClass* CallingClass, co
 		OutWhy = TEXT("it is not BlueprintCallable");
 		return nullptr;
 	}
-	OutWhy = WhyNotAccessible(CallingClass, Declaration->GetOwnerClass(),
-		Declaration->HasAnyFunctionFlags(FUNC_Private), Declaration->HasAnyFunctionFlags(FUNC_Protected));
+	OutWhy =
+	    WhyNotAccessible(CallingClass, Declaration->GetOwnerClass(), Declaration->HasAnyFunctionFlags(FUNC_Private),
+	                     Declaration->HasAnyFunctionFlags(FUNC_Protected));
 	return OutWhy.IsEmpty() ? Function : nullptr;
 }
 
-UProperty* FBlueprintAccess::FindReadableProperty(const UClass* CallingClass, const UObject* Target,
-	FName PropertyName, FString& OutWhy)
+UProperty* FBlueprintAccess::FindReadableProperty(const UClass* CallingClass, const UObject* Target, FName PropertyName,
+                                                  FString& OutWhy)
 {
 	return FindAccessibleProperty(CallingClass, Target, PropertyName, CPF_BlueprintVisible,
-		TEXT("BlueprintVisible (BlueprintReadOnly or BlueprintReadWrite)"), OutWhy);
+	                              TEXT("BlueprintVisible (BlueprintReadOnly or BlueprintReadWrite)"), OutWhy);
 }
 
-UProperty* FBlueprintAccess::FindWritableProperty(const UClass* CallingClass, const UObject* Target,
-	FName PropertyName, FString& OutWhy)
+UProperty* FBlueprintAccess::FindWritableProperty(const UClass* CallingClass, const UObject* Target, FName PropertyName,
+                                                  FString& OutWhy)
 {
 	UProperty* Property = FindReadableProperty(CallingClass, Target, PropertyName, OutWhy);
 	if (Property && Property->HasAnyPropertyFlags(CPF_BlueprintReadOnly))
@@ -162,13 +166,14 @@ UProperty* FBlueprintAccess::FindWritableProperty(const UClass* CallingClass, co
 }
 
 UProperty* FBlueprintAccess::FindAssignableDelegate(const UClass* CallingClass, const UObject* Target,
-	FName DelegateName, FString& OutWhy)
+                                                    FName DelegateName, FString& OutWhy)
 {
-	return FindDelegate(CallingClass, Target, DelegateName, CPF_BlueprintAssignable, TEXT("BlueprintAssignable"), OutWhy);
+	return FindDelegate(CallingClass, Target, DelegateName, CPF_BlueprintAssignable, TEXT("BlueprintAssignable"),
+	                    OutWhy);
 }
 
-UProperty* FBlueprintAccess::FindCallableDelegate(const UClass* CallingClass, const UObject* Target,
-	FName DelegateName, FString& OutWhy)
+UProperty* FBlueprintAccess::FindCallableDelegate(const UClass* CallingClass, const UObject* Target, FName DelegateName,
+                                                  FString& OutWhy)
 {
 	return FindDelegate(CallingClass, Target, DelegateName, CPF_BlueprintCallable, TEXT("BlueprintCallable"), OutWhy);
 }
@@ -191,7 +196,7 @@ FString FBlueprintAccess::WhyNotInstantiable(const UClass* Class)
 }
 
 bool FBlueprintAccess::BindDelegate(UObject* Target, const TCHAR* DelegateName, UObject* Listener,
-	const TCHAR* FunctionName, FString* OutError)
+                                    const TCHAR* FunctionName, FString* OutError)
 {
 	FString Why;
 	if (FMulticastScriptDelegate* Delegate = FindBinding(Target, DelegateName, Listener, FunctionName, Why))
@@ -200,27 +205,27 @@ bool FBlueprintAccess::BindDelegate(UObject* Target, const TCHAR* DelegateName, 
 		Binding.BindUFunction(Listener, FName(FunctionName));
 		Delegate->AddUnique(Binding);
 	}
-	return Finish(Listener ? Listener->GetClass() : nullptr, DescribeMember(TEXT("bind to"), Target, DelegateName),
-		Why, OutError);
+	return Finish(Listener ? Listener->GetClass() : nullptr, DescribeMember(TEXT("bind to"), Target, DelegateName), Why,
+	              OutError);
 }
 
 bool FBlueprintAccess::UnbindDelegate(UObject* Target, const TCHAR* DelegateName, UObject* Listener,
-	const TCHAR* FunctionName, FString* OutError)
+                                      const TCHAR* FunctionName, FString* OutError)
 {
 	FString Why;
 	if (FMulticastScriptDelegate* Delegate = FindBinding(Target, DelegateName, Listener, FunctionName, Why))
 	{
 		Delegate->Remove(Listener, FName(FunctionName));
 	}
-	return Finish(Listener ? Listener->GetClass() : nullptr,
-		DescribeMember(TEXT("unbind from"), Target, DelegateName), Why, OutError);
+	return Finish(Listener ? Listener->GetClass() : nullptr, DescribeMember(TEXT("unbind from"), Target, DelegateName),
+	              Why, OutError);
 }
 
 UObject* FBlueprintAccess::CreateObject(const UClass* CallingClass, UClass* Class, UObject* Outer, FString* OutError)
 {
 	const FString Why = WhyNotInstantiable(Class);
 	const FString What =
-		FString::Printf(TEXT("create an instance of %s"), Class ? *Class->GetName() : TEXT("no class"));
+	    FString::Printf(TEXT("create an instance of %s"), Class ? *Class->GetName() : TEXT("no class"));
 	if (!Finish(CallingClass, What, Why, OutError))
 	{
 		return nullptr;
@@ -231,7 +236,7 @@ UObject* FBlueprintAccess::CreateObject(const UClass* CallingClass, UClass* Clas
 FString FBlueprintAccess::DescribeMember(const TCHAR* Action, const UObject* Target, const TCHAR* MemberName)
 {
 	return FString::Printf(TEXT("%s %s.%s"), Action, Target ? *Target->GetClass()->GetName() : TEXT("None"),
-		MemberName);
+	                       MemberName);
 }
 
 bool FBlueprintAccess::Finish(const UClass* CallingClass, const FString& What, const FString& Why, FString* OutError)
@@ -240,8 +245,9 @@ bool FBlueprintAccess::Finish(const UClass* CallingClass, const FString& What, c
 	{
 		return true;
 	}
-	const FString Message = FString::Printf(TEXT("%s cannot %s: %s"),
-		CallingClass ? *CallingClass->GetName() : TEXT("Content outside any class"), *What, *Why);
+	const FString Message =
+	    FString::Printf(TEXT("%s cannot %s: %s"),
+	                    CallingClass ? *CallingClass->GetName() : TEXT("Content outside any class"), *What, *Why);
 	UE_LOG(LogScript, Error, TEXT("%s"), *Message);
 	if (OutError)
 	{

@@ -8,20 +8,20 @@ using namespace UE4CodeGen_Private;
 COREUOBJECT_API UClass* Z_Construct_UClass_UBlueprintGeneratedClass()
 {
 	static const FClassParams Params = {"UBlueprintGeneratedClass",
-		"/Script/CoreUObject",
-		&UClass::StaticClass,
-		CLASS_Intrinsic,
-		nullptr,
-		int32(sizeof(UBlueprintGeneratedClass)),
-		int32(alignof(UBlueprintGeneratedClass)),
-		&UBlueprintGeneratedClass::__DefaultConstructor,
-		nullptr,
-		nullptr,
-		0,
-		nullptr,
-		0,
-		nullptr,
-		0};
+	                                    "/Script/CoreUObject",
+	                                    &UClass::StaticClass,
+	                                    CLASS_Intrinsic,
+	                                    nullptr,
+	                                    int32(sizeof(UBlueprintGeneratedClass)),
+	                                    int32(alignof(UBlueprintGeneratedClass)),
+	                                    &UBlueprintGeneratedClass::__DefaultConstructor,
+	                                    nullptr,
+	                                    nullptr,
+	                                    0,
+	                                    nullptr,
+	                                    0,
+	                                    nullptr,
+	                                    0};
 	static UClass* Singleton = nullptr;
 	return ConstructUClass(Singleton, Params);
 }
@@ -32,7 +32,9 @@ UClass* UBlueprintGeneratedClass::StaticClass()
 }
 
 static FCompiledInDefer Z_CompiledInDefer_UClass_UBlueprintGeneratedClass(&Z_Construct_UClass_UBlueprintGeneratedClass,
-	"/Script/CoreUObject", "UBlueprintGeneratedClass", uint32(sizeof(UBlueprintGeneratedClass)), 0u);
+                                                                          "/Script/CoreUObject",
+                                                                          "UBlueprintGeneratedClass",
+                                                                          uint32(sizeof(UBlueprintGeneratedClass)), 0u);
 
 void UBlueprintGeneratedClass::InitPropertiesFromClassDefaults(UObject* Object) const
 {
@@ -66,9 +68,9 @@ void UBlueprintGeneratedClass::ApplyContentDefault(const FContentClassDefault& D
 	if (!Target || (Owner && !Target->IsA(Owner)))
 	{
 		UE_LOG(LogScript, Warning, TEXT("%s: %s of %s has no %s to take its default %s"), *GetName(),
-			*Object->GetName(), *Object->GetClass()->GetName(),
-			Default.ComponentProperty ? *Default.ComponentProperty->GetName() : *Default.ComponentName.ToString(),
-			*Default.Property->GetName());
+		       *Object->GetName(), *Object->GetClass()->GetName(),
+		       Default.ComponentProperty ? *Default.ComponentProperty->GetName() : *Default.ComponentName.ToString(),
+		       *Default.Property->GetName());
 		return;
 	}
 	Default.Property->CopyCompleteValue(Default.Property->ContainerPtrToValuePtr<void>(Target), Default.Value->Get());

@@ -10,7 +10,7 @@ FContentCall FContentCall::Function(const UClass* CallingClass, UObject* Target,
 	FString Why;
 	UFunction* Callee = FBlueprintAccess::FindCallableFunction(CallingClass, Target, FName(FunctionName), Why);
 	FBlueprintAccess::Finish(CallingClass, FBlueprintAccess::DescribeMember(TEXT("call"), Target, FunctionName), Why,
-		&Why);
+	                         &Why);
 	return FContentCall(Target, Callee, nullptr, Why);
 }
 
@@ -25,7 +25,7 @@ FContentCall FContentCall::Static(const UClass* CallingClass, UClass* LibraryCla
 		Callee = nullptr;
 	}
 	FBlueprintAccess::Finish(CallingClass, FBlueprintAccess::DescribeMember(TEXT("call"), Defaults, FunctionName), Why,
-		&Why);
+	                         &Why);
 	return FContentCall(Defaults, Callee, nullptr, Why);
 }
 
@@ -34,31 +34,31 @@ FContentCall FContentCall::Broadcast(const UClass* CallingClass, UObject* Target
 	FString Why;
 	const UProperty* Property = FBlueprintAccess::FindCallableDelegate(CallingClass, Target, FName(DelegateName), Why);
 	FBlueprintAccess::Finish(CallingClass, FBlueprintAccess::DescribeMember(TEXT("broadcast"), Target, DelegateName),
-		Why, &Why);
+	                         Why, &Why);
 	if (!Property)
 	{
 		return FContentCall(Target, nullptr, nullptr, Why);
 	}
 	return FContentCall(Target, Property->GetSignatureFunction(),
-		Property->ContainerPtrToValuePtr<FMulticastScriptDelegate>(Target), FString());
+	                    Property->ContainerPtrToValuePtr<FMulticastScriptDelegate>(Target), FString());
 }
 
-FContentCall::FContentCall(UObject* InTarget, UFunction* InFunction, FMulticastScriptDelegate* InDelegate,
-	FString InError)
-	: Target(InTarget), Function(InFunction), Delegate(InDelegate), Error(MoveTemp(InError))
+FContentCall::FContentCall(UObject* InTarget, UFunction* InCallee, FMulticastScriptDelegate* InDelegate,
+                           FString InError)
+    : Target(InTarget), Callee(InCallee), Delegate(InDelegate), Error(MoveTemp(InError))
 {
-	if (Function && Function->ParmsSize > 0)
+	if (Callee && Callee->ParmsSize > 0)
 	{
-		Record = FMemory::Malloc(SIZE_T(Function->ParmsSize), uint32(Function->GetMinAlignment()));
-		Function->InitializeParms(Record);
+		Record = FMemory::Malloc(SIZE_T(Callee->ParmsSize), uint32(Callee->GetMinAlignment()));
+		Callee->InitializeParms(Record);
 	}
 }
 
 FContentCall::FContentCall(FContentCall&& Other)
-	: Target(Other.Target), Function(Other.Function), Delegate(Other.Delegate), Record(Other.Record),
-	  Error(MoveTemp(Other.Error))
+    : Target(Other.Target), Callee(Other.Callee), Delegate(Other.Delegate), Record(Other.Record),
+      Error(MoveTemp(Other.Error))
 {
-	Other.Function = nullptr;
+	Other.Callee = nullptr;
 	Other.Record = nullptr;
 }
 
@@ -66,14 +66,14 @@ FContentCall::~FContentCall()
 {
 	if (Record)
 	{
-		Function->DestroyParms(Record);
+		Callee->DestroyParms(Record);
 		FMemory::Free(Record);
 	}
 }
 
 FContentParms FContentCall::MakeParms() const
 {
-	return FContentParms(Target, Function, Record);
+	return FContentParms(Target, Callee, Record);
 }
 
 bool FContentCall::Invoke(FString* OutError)
@@ -92,7 +92,7 @@ bool FContentCall::Invoke(FString* OutError)
 	}
 	else
 	{
-		Target->ProcessEvent(Function, Record);
+		Target->ProcessEvent(Callee, Record);
 	}
 	return true;
 }

@@ -33,7 +33,7 @@ bool IsValidClassName(const FString& Name)
 	for (const TCHAR Character : Name.ToStdString())
 	{
 		if (Character == TEXT('.') || Character == TEXT(':') || Character == TEXT('/') || Character == TEXT(' ') ||
-			Character == TEXT('\t') || Character == TEXT('\n'))
+		    Character == TEXT('\t') || Character == TEXT('\n'))
 		{
 			return false;
 		}
@@ -43,7 +43,7 @@ bool IsValidClassName(const FString& Name)
 }
 
 FContentClassBuilder::FContentClassBuilder(const FString& InName, UClass* InParent, UPackage* InPackage)
-	: Name(InName), Parent(InParent), Package(InPackage)
+    : Name(InName), Parent(InParent), Package(InPackage)
 {
 	if (!Parent)
 	{
@@ -52,8 +52,8 @@ FContentClassBuilder::FContentClassBuilder(const FString& InName, UClass* InPare
 	else if (Parent->HasAnyClassFlags(CLASS_Interface))
 	{
 		Refuse(FString::Printf(TEXT("%s: its parent %s is an interface; a content class derives from a class and "
-									"implements interfaces"),
-			*Name, *Parent->GetName()));
+		                            "implements interfaces"),
+		                       *Name, *Parent->GetName()));
 		Parent = nullptr;
 	}
 	else if (!Parent->ClassConstructor)
@@ -83,19 +83,20 @@ FString FContentClassBuilder::WhyNotEditableInDefaults(const UProperty* Property
 }
 
 bool FContentClassBuilder::SetDefaultFromJson(const TCHAR* PropertyName, const nlohmann::ordered_json& Value,
-	const FPropertyJsonContext& Context, const FString& Location)
+                                              const FPropertyJsonContext& Context, const FString& Location)
 {
 	return SetJsonDefault(nullptr, PropertyName, Value, Context, Location);
 }
 
 bool FContentClassBuilder::SetComponentDefaultFromJson(const TCHAR* ComponentName, const TCHAR* PropertyName,
-	const nlohmann::ordered_json& Value, const FPropertyJsonContext& Context, const FString& Location)
+                                                       const nlohmann::ordered_json& Value,
+                                                       const FPropertyJsonContext& Context, const FString& Location)
 {
 	return SetJsonDefault(ComponentName, PropertyName, Value, Context, Location);
 }
 
 bool FContentClassBuilder::SetTypedDefault(const TCHAR* ComponentName, const TCHAR* PropertyName,
-	const UE4ContentValue_Private::FValueSource& Source)
+                                           const UE4ContentValue_Private::FValueSource& Source)
 {
 	FDefaultTarget Target;
 	FString Why;
@@ -106,7 +107,7 @@ bool FContentClassBuilder::SetTypedDefault(const TCHAR* ComponentName, const TCH
 	if (!Why.IsEmpty())
 	{
 		return Refuse(FString::Printf(TEXT("%s: cannot set the default of %s: %s"), *Name,
-			*DescribeMember(ComponentName, PropertyName), *Why));
+		                              *DescribeMember(ComponentName, PropertyName), *Why));
 	}
 	TUniquePtr<FContentValue> Value = MakeUnique<FContentValue>(Target.Property);
 	UE4ContentValue_Private::Store(Target.Property, Value->Get(), Source);
@@ -115,11 +116,12 @@ bool FContentClassBuilder::SetTypedDefault(const TCHAR* ComponentName, const TCH
 }
 
 bool FContentClassBuilder::SetJsonDefault(const TCHAR* ComponentName, const TCHAR* PropertyName,
-	const nlohmann::ordered_json& Json, const FPropertyJsonContext& Context, const FString& Location)
+                                          const nlohmann::ordered_json& Json, const FPropertyJsonContext& Context,
+                                          const FString& Location)
 {
-	const FString Where = Location.IsEmpty()
-		? FString::Printf(TEXT("%s: default %s"), *Name, *DescribeMember(ComponentName, PropertyName))
-		: Location;
+	const FString Where = Location.IsEmpty() ? FString::Printf(TEXT("%s: default %s"), *Name,
+	                                                           *DescribeMember(ComponentName, PropertyName))
+	                                         : Location;
 	FDefaultTarget Target;
 	FString Why;
 	if (!FindDefaultTarget(ComponentName, PropertyName, Target, Why))
@@ -137,7 +139,7 @@ bool FContentClassBuilder::SetJsonDefault(const TCHAR* ComponentName, const TCHA
 }
 
 bool FContentClassBuilder::FindDefaultTarget(const TCHAR* ComponentName, const TCHAR* PropertyName,
-	FDefaultTarget& OutTarget, FString& OutWhy) const
+                                             FDefaultTarget& OutTarget, FString& OutWhy) const
 {
 	if (!Parent)
 	{
@@ -156,15 +158,15 @@ bool FContentClassBuilder::FindDefaultTarget(const TCHAR* ComponentName, const T
 			if (!Reference->HasAnyPropertyFlags(CPF_Edit) || Reference->HasAnyPropertyFlags(CPF_DisableEditOnTemplate))
 			{
 				OutWhy = FString::Printf(TEXT("component %s of %s is not shown in class defaults (declared without "
-											  "Edit or Visible, or ...InstanceOnly)"),
-					ComponentName, *Parent->GetName());
+				                              "Edit or Visible, or ...InstanceOnly)"),
+				                         ComponentName, *Parent->GetName());
 				return false;
 			}
 			Holder = *Reference->ContainerPtrToValuePtr<UObject*>(ParentDefaults);
 			if (!Holder || !Holder->IsIn(ParentDefaults))
 			{
-				OutWhy = FString::Printf(TEXT("%s of %s holds no component of its own"), ComponentName,
-					*Parent->GetName());
+				OutWhy =
+				    FString::Printf(TEXT("%s of %s holds no component of its own"), ComponentName, *Parent->GetName());
 				return false;
 			}
 			OutTarget.ComponentProperty = Reference;
@@ -201,7 +203,7 @@ void FContentClassBuilder::AddDefault(const FDefaultTarget& Target, TUniquePtr<F
 	for (FContentClassDefault& Existing : Defaults)
 	{
 		if (Existing.Property == Target.Property && Existing.ComponentProperty == Target.ComponentProperty &&
-			Existing.ComponentName == Target.ComponentName)
+		    Existing.ComponentName == Target.ComponentName)
 		{
 			Existing.Value = MoveTemp(Value);
 			return;
@@ -217,20 +219,26 @@ void FContentClassBuilder::AddDefault(const FDefaultTarget& Target, TUniquePtr<F
 
 bool FContentClassBuilder::ImplementEvent(const TCHAR* EventName, FContentScriptBody Body)
 {
-	return AddEvent(EventName, MoveTemp(Body), false);
+	return AddEvent(EventName, MoveTemp(Body), EEventBody::Implement);
 }
 
 bool FContentClassBuilder::OverrideNativeEvent(const TCHAR* EventName, FContentScriptBody Body)
 {
-	return AddEvent(EventName, MoveTemp(Body), true);
+	return AddEvent(EventName, MoveTemp(Body), EEventBody::Override);
 }
 
-bool FContentClassBuilder::AddEvent(const TCHAR* EventName, FContentScriptBody Body, bool bOverridesNativeBody)
+bool FContentClassBuilder::ImplementOrOverrideEvent(const TCHAR* EventName, FContentScriptBody Body)
+{
+	return AddEvent(EventName, MoveTemp(Body), EEventBody::Either);
+}
+
+bool FContentClassBuilder::AddEvent(const TCHAR* EventName, FContentScriptBody Body, EEventBody Kind)
 {
 	const FName EventFName(EventName);
 	if (!Parent)
 	{
-		return Refuse(FString::Printf(TEXT("%s: cannot implement %s: the class has no usable parent"), *Name, EventName));
+		return Refuse(
+		    FString::Printf(TEXT("%s: cannot implement %s: the class has no usable parent"), *Name, EventName));
 	}
 	if (!Body)
 	{
@@ -244,7 +252,7 @@ bool FContentClassBuilder::AddEvent(const TCHAR* EventName, FContentScriptBody B
 	if (!Inherited)
 	{
 		return Refuse(FString::Printf(TEXT("%s: neither %s nor the interfaces it implements have an event %s"), *Name,
-			*Parent->GetName(), EventName));
+		                              *Parent->GetName(), EventName));
 	}
 	const UFunction* Declaration = GetDeclaration(Inherited);
 	const UClass* Owner = Declaration->GetOwnerClass();
@@ -252,22 +260,22 @@ bool FContentClassBuilder::AddEvent(const TCHAR* EventName, FContentScriptBody B
 	if (!Inherited->HasAnyFunctionFlags(FUNC_BlueprintEvent))
 	{
 		return Refuse(FString::Printf(TEXT("%s: cannot implement %s: it is not a Blueprint event "
-										   "(BlueprintImplementableEvent or BlueprintNativeEvent)"),
-			*Name, *Member));
+		                                   "(BlueprintImplementableEvent or BlueprintNativeEvent)"),
+		                              *Name, *Member));
 	}
 	const bool bHasNativeBody = Declaration->HasAnyFunctionFlags(FUNC_Native) &&
-		(!Owner->HasAnyClassFlags(CLASS_Interface) || ImplementsNatively(Owner));
-	if (bOverridesNativeBody && !bHasNativeBody)
+	                            (!Owner->HasAnyClassFlags(CLASS_Interface) || ImplementsNatively(Owner));
+	if (Kind == EEventBody::Override && !bHasNativeBody)
 	{
 		return Refuse(FString::Printf(
-			TEXT("%s: cannot override %s: it has no native body here; implement it with ImplementEvent"), *Name,
-			*Member));
+		    TEXT("%s: cannot override %s: it has no native body here; implement it with ImplementEvent"), *Name,
+		    *Member));
 	}
-	if (!bOverridesNativeBody && bHasNativeBody)
+	if (Kind == EEventBody::Implement && bHasNativeBody)
 	{
 		return Refuse(FString::Printf(
-			TEXT("%s: %s is a BlueprintNativeEvent with a native body; override it with OverrideNativeEvent"), *Name,
-			*Member));
+		    TEXT("%s: %s is a BlueprintNativeEvent with a native body; override it with OverrideNativeEvent"), *Name,
+		    *Member));
 	}
 	Functions.Add({EventFName, Inherited, EFunctionFlags(Inherited->FunctionFlags & ~FUNC_Native), MoveTemp(Body)});
 	return true;
@@ -278,12 +286,12 @@ bool FContentClassBuilder::ImplementInterface(UClass* InterfaceClass)
 	if (!InterfaceClass || !InterfaceClass->HasAnyClassFlags(CLASS_Interface))
 	{
 		return Refuse(FString::Printf(TEXT("%s: %s is not an interface"), *Name,
-			InterfaceClass ? *InterfaceClass->GetName() : TEXT("None")));
+		                              InterfaceClass ? *InterfaceClass->GetName() : TEXT("None")));
 	}
 	if (!Parent)
 	{
 		return Refuse(FString::Printf(TEXT("%s: cannot implement %s: the class has no usable parent"), *Name,
-			*InterfaceClass->GetName()));
+		                              *InterfaceClass->GetName()));
 	}
 	bool bAlready = Parent->ImplementsInterface(InterfaceClass);
 	for (const UClass* Added : ContentInterfaces)
@@ -304,7 +312,7 @@ bool FContentClassBuilder::AddFunction(const TCHAR* FunctionName, const UFunctio
 	if (!Signature || !Signature->HasAnyFunctionFlags(FUNC_Delegate))
 	{
 		return Refuse(FString::Printf(TEXT("%s: function %s needs a delegate signature for its parameters"), *Name,
-			FunctionName));
+		                              FunctionName));
 	}
 	if (!Body)
 	{
@@ -315,8 +323,8 @@ bool FContentClassBuilder::AddFunction(const TCHAR* FunctionName, const UFunctio
 		return Refuse(FString::Printf(TEXT("%s: it has a function %s already"), *Name, FunctionName));
 	}
 	// As a custom event of a Blueprint graph.
-	const EFunctionFlags Flags = EFunctionFlags(FUNC_Public | FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable |
-		(Signature->FunctionFlags & FUNC_HasOutParms));
+	const EFunctionFlags Flags = EFunctionFlags(FUNC_Public | FUNC_Event | FUNC_BlueprintEvent |
+	                                            FUNC_BlueprintCallable | (Signature->FunctionFlags & FUNC_HasOutParms));
 	Functions.Add({FunctionFName, Signature, Flags, MoveTemp(Body)});
 	return true;
 }
@@ -355,7 +363,7 @@ bool FContentClassBuilder::ImplementsNatively(const UClass* InterfaceClass) cons
 bool FContentClassBuilder::HasPendingFunction(FName FunctionName) const
 {
 	return Functions.ContainsByPredicate([FunctionName](const FPendingFunction& Pending)
-		{ return Pending.Name == FunctionName; });
+	                                     { return Pending.Name == FunctionName; });
 }
 
 bool FContentClassBuilder::Refuse(const FString& Why)
@@ -403,7 +411,7 @@ UClass* FContentClassBuilder::Register(FString& OutError)
 		if (const UObject* Existing = StaticFindObjectFast(nullptr, Outer, FName(*Name)))
 		{
 			Refuse(FString::Printf(TEXT("%s: the name is taken in %s by %s"), *Name, *Outer->GetName(),
-				*Existing->GetFullName()));
+			                       *Existing->GetFullName()));
 		}
 	}
 	if (Refusals.Num() > 0)
@@ -418,7 +426,7 @@ UClass* FContentClassBuilder::Register(FString& OutError)
 	}
 
 	UBlueprintGeneratedClass* Class = static_cast<UBlueprintGeneratedClass*>(StaticConstructObject_Internal(
-		UBlueprintGeneratedClass::StaticClass(), Outer, FName(*Name), EObjectFlags(RF_Public | RF_Standalone)));
+	    UBlueprintGeneratedClass::StaticClass(), Outer, FName(*Name), EObjectFlags(RF_Public | RF_Standalone)));
 	Class->SetSuperStruct(Parent);
 	Class->CppName = Name;
 	Class->ClassFlags = EClassFlags(CLASS_CompiledFromBlueprint | (bAbstract ? CLASS_Abstract : CLASS_None));
@@ -444,6 +452,6 @@ UClass* FContentClassBuilder::Register(FString& OutError)
 	Class->GetDefaultObject();
 	bRegistered = true;
 	UE_LOG(LogScript, Verbose, TEXT("Registered content class %s (parent %s)"), *Class->GetPathName(),
-		*Parent->GetName());
+	       *Parent->GetName());
 	return Class;
 }

@@ -5,7 +5,7 @@
 #include "UObject/UnrealType.h"
 
 FContentParms::FContentParms(UObject* InSelf, UFunction* InFunction, void* InRecord)
-	: Self(InSelf), Function(InFunction), Record(InRecord)
+    : Self(InSelf), Function(InFunction), Record(InRecord)
 {
 	check(Self && Function);
 }
@@ -25,9 +25,8 @@ const UProperty* FContentParms::FindParameterChecked(const TCHAR* Name) const
 	{
 		Names.Add(Parameter->GetName());
 	}
-	UE_LOG(LogScript, Fatal, TEXT("Script of %s.%s: no parameter %s (it has: %s)"),
-		*Self->GetClass()->GetName(), *Function->GetName(), Name,
-		Names.Num() ? *FString::Join(Names, TEXT(", ")) : TEXT("none"));
+	UE_LOG(LogScript, Fatal, TEXT("Script of %s.%s: no parameter %s (it has: %s)"), *Self->GetClass()->GetName(),
+	       *Function->GetName(), Name, Names.Num() ? *FString::Join(Names, TEXT(", ")) : TEXT("none"));
 	return nullptr;
 }
 
@@ -41,7 +40,7 @@ void FContentParms::CheckAccess(const FString& Why, const UProperty* Parameter, 
 	if (!Why.IsEmpty())
 	{
 		UE_LOG(LogScript, Fatal, TEXT("Script of %s.%s: cannot %s parameter %s: %s"), *Self->GetClass()->GetName(),
-			*Function->GetName(), bWrite ? TEXT("write") : TEXT("read"), *Parameter->GetName(), *Why);
+		       *Function->GetName(), bWrite ? TEXT("write") : TEXT("read"), *Parameter->GetName(), *Why);
 	}
 }
 
@@ -60,7 +59,7 @@ void FContentParms::CallParent()
 	FNativeFuncPtr Native = Parent->GetNativeFunc();
 	UClass* Owner = Parent->GetOwnerClass();
 	const bool bInterfaceWithoutNativePart =
-		Owner && Owner->HasAnyClassFlags(CLASS_Interface) && !Self->GetNativeInterfaceAddress(Owner);
+	    Owner && Owner->HasAnyClassFlags(CLASS_Interface) && !Self->GetNativeInterfaceAddress(Owner);
 	if (Native && !bInterfaceWithoutNativePart)
 	{
 		Native(Self, Record);

@@ -43,7 +43,7 @@ FString CheckObject(const UProperty* Property, const UObject* Object, const char
 	if (!Object->IsA(Referred))
 	{
 		return FString::Printf(TEXT("it refers to a %s, and %s is a %s"), *Referred->GetName(), *Object->GetName(),
-			*Object->GetClass()->GetName());
+		                       *Object->GetClass()->GetName());
 	}
 	if (Property->GetKind() == EPropertyKind::Class)
 	{
@@ -52,7 +52,7 @@ FString CheckObject(const UProperty* Property, const UObject* Object, const char
 		if (MetaClass && !Class->IsChildOf(MetaClass))
 		{
 			return FString::Printf(TEXT("it holds subclasses of %s, and %s is not one"), *MetaClass->GetName(),
-				*Class->GetName());
+			                       *Class->GetName());
 		}
 	}
 	return FString();
@@ -163,8 +163,8 @@ FString Load(const UProperty* Property, const void* ValuePtr, FValueTarget& Targ
 		return Mismatch(Property, Target.TypeName);
 	}
 	Target.Object = Property->GetKind() == EPropertyKind::WeakObject
-		? static_cast<const FWeakObjectPtr*>(ValuePtr)->Get()
-		: *static_cast<UObject* const*>(ValuePtr);
+	                    ? static_cast<const FWeakObjectPtr*>(ValuePtr)->Get()
+	                    : *static_cast<UObject* const*>(ValuePtr);
 	return FString();
 }
 

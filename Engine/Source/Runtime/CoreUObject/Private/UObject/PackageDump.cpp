@@ -1,10 +1,9 @@
 #include "UObject/PackageDump.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <vector>
 
 #include "UObject/Class.h"
+#include "UObject/ContentValue.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectHash.h"
@@ -116,11 +115,52 @@ std::string NameOf(const UObject* Object)
 	return Object ? Object->GetName().ToStdString() : std::string();
 }
 
+json NameOrNull(const UObject* Object)
+{
+	return Object ? json(NameOf(Object)) : json(nullptr);
+}
+
+json TypeToJson(const UProperty* Property)
+{
+	json Type = json::object();
+	Type["kind"] = UE4ContentValue_Private::GetKindName(Property->GetKind());
+	Type["cppType"] = Property->GetCPPType().ToStdString();
+	switch (Property->GetKind())
+	{
+		case EPropertyKind::Object:
+		case EPropertyKind::WeakObject:
+			Type["class"] = NameOrNull(Property->GetPropertyClass());
+			break;
+		case EPropertyKind::Class:
+			Type["metaClass"] = NameOrNull(Property->GetPropertyClass());
+			break;
+		case EPropertyKind::Struct:
+			Type["struct"] = NameOrNull(Property->GetStruct());
+			break;
+		case EPropertyKind::Enum:
+			Type["enum"] = NameOrNull(Property->GetEnum());
+			break;
+		case EPropertyKind::MulticastDelegate:
+			Type["signature"] = NameOrNull(Property->GetSignatureFunction());
+			break;
+		case EPropertyKind::Array:
+			Type["inner"] = TypeToJson(Property->GetInner());
+			break;
+		case EPropertyKind::Map:
+			Type["key"] = TypeToJson(Property->GetInner());
+			Type["value"] = TypeToJson(Property->GetValueInner());
+			break;
+		default:
+			break;
+	}
+	return Type;
+}
+
 json PropertyToJson(const UProperty* Property, bool bWithOffset)
 {
 	json Result = json::object();
 	Result["name"] = NameOf(Property);
-	Result["type"] = Property->GetCPPType().ToStdString();
+	Result["type"] = TypeToJson(Property);
 	Result["flags"] = FlagsToJson(Property->GetPropertyFlags(), PropertyFlagNames);
 	if (bWithOffset)
 	{
@@ -162,20 +202,12 @@ json FunctionToJson(const UFunction* Function)
 	return Result;
 }
 
-template <typename T>
-std::vector<T*> SortedByName(const TArray<T*>& Objects)
-{
-	std::vector<T*> Sorted(Objects.begin(), Objects.end());
-	std::sort(Sorted.begin(), Sorted.end(), [](const T* A, const T* B) { return NameOf(A) < NameOf(B); });
-	return Sorted;
-}
-
 json ClassToJson(const UClass* Class)
 {
 	json Result = json::object();
 	Result["name"] = NameOf(Class);
 	Result["cppName"] = Class->GetCppName().ToStdString();
-	Result["super"] = Class->GetSuperClass() ? json(NameOf(Class->GetSuperClass())) : json(nullptr);
+	Result["super"] = NameOrNull(Class->GetSuperClass());
 	Result["flags"] = FlagsToJson(Class->GetClassFlags(), ClassFlagNames);
 	Result["configName"] = Class->GetConfigName().ToString().ToStdString();
 	json Interfaces = json::array();
@@ -185,17 +217,12 @@ json ClassToJson(const UClass* Class)
 	}
 	Result["interfaces"] = Interfaces;
 	Result["properties"] = PropertiesToJson(Class);
-	TArray<UFunction*> Functions;
-	for (const auto& Pair : Class->GetFunctionMap())
+	json Functions = json::array();
+	for (TFieldIterator<UFunction> It(Class, EFieldIteratorFlags::ExcludeSuper); It; ++It)
 	{
-		Functions.Add(Pair.Value);
+		Functions.push_back(FunctionToJson(*It));
 	}
-	json FunctionsJson = json::array();
-	for (const UFunction* Function : SortedByName(Functions))
-	{
-		FunctionsJson.push_back(FunctionToJson(Function));
-	}
-	Result["functions"] = FunctionsJson;
+	Result["functions"] = Functions;
 	return Result;
 }
 
@@ -251,12 +278,12 @@ bool FPackageDump::DumpPackage(const FString& PackageName, FString& OutJson, FSt
 	Root["package"] = PackageName.ToStdString();
 	Root["flags"] = FlagsToJson(Package->GetPackageFlags(), PackageFlagNames);
 	json ClassesJson = json::array();
-	for (const UClass* Class : SortedByName(Classes))
+	for (const UClass* Class : Classes)
 	{
 		ClassesJson.push_back(ClassToJson(Class));
 	}
 	json StructsJson = json::array();
-	for (const UScriptStruct* Struct : SortedByName(Structs))
+	for (const UScriptStruct* Struct : Structs)
 	{
 		StructsJson.push_back(
 		    {{"name", NameOf(Struct)},
@@ -265,12 +292,12 @@ bool FPackageDump::DumpPackage(const FString& PackageName, FString& OutJson, FSt
 		     {"properties", PropertiesToJson(Struct)}});
 	}
 	json EnumsJson = json::array();
-	for (const UEnum* Enum : SortedByName(Enums))
+	for (const UEnum* Enum : Enums)
 	{
 		EnumsJson.push_back(EnumToJson(Enum));
 	}
 	json DelegatesJson = json::array();
-	for (const UFunction* Signature : SortedByName(Signatures))
+	for (const UFunction* Signature : Signatures)
 	{
 		DelegatesJson.push_back(FunctionToJson(Signature));
 	}

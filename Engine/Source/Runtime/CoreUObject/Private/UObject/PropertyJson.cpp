@@ -1,6 +1,8 @@
 #include "UObject/PropertyJson.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <new>
 #include <nlohmann/json.hpp>
 
@@ -409,7 +411,7 @@ json FPropertyJson::ExportValue(const UProperty* Property, const void* ValuePtr)
 		case EPropertyKind::Int:
 			return *static_cast<const int32*>(ValuePtr);
 		case EPropertyKind::Float:
-			return *static_cast<const float*>(ValuePtr);
+			return FPropertyJson::FloatToJson(*static_cast<const float*>(ValuePtr));
 		case EPropertyKind::Name:
 			return static_cast<const FName*>(ValuePtr)->ToString().ToStdString();
 		case EPropertyKind::Str:
@@ -468,6 +470,19 @@ json FPropertyJson::ExportValue(const UProperty* Property, const void* ValuePtr)
 			return nullptr;
 	}
 	return nullptr;
+}
+
+json FPropertyJson::FloatToJson(float Value)
+{
+	if (!std::isfinite(Value))
+	{
+		return nullptr;
+	}
+	// The shortest text that reads back as this float, so 1/60 is written 0.016666668.
+	char Text[32];
+	const std::to_chars_result Result = std::to_chars(Text, Text + sizeof(Text) - 1, Value);
+	*Result.ptr = '\0';
+	return std::strtod(Text, nullptr);
 }
 
 FString FPropertyJson::Describe(const json& Json)

@@ -32,21 +32,21 @@ struct COREUOBJECT_API FBlueprintAccess
 	// The rules, each answering the reflected member when it may be used that way, else null with
 	// OutWhy set (nothing is logged).
 	static UFunction* FindCallableFunction(const UClass* CallingClass, const UObject* Target, FName FunctionName,
-		FString& OutWhy);
+	                                       FString& OutWhy);
 	static UProperty* FindReadableProperty(const UClass* CallingClass, const UObject* Target, FName PropertyName,
-		FString& OutWhy);
+	                                       FString& OutWhy);
 	static UProperty* FindWritableProperty(const UClass* CallingClass, const UObject* Target, FName PropertyName,
-		FString& OutWhy);
+	                                       FString& OutWhy);
 	static UProperty* FindAssignableDelegate(const UClass* CallingClass, const UObject* Target, FName DelegateName,
-		FString& OutWhy);
+	                                         FString& OutWhy);
 	static UProperty* FindCallableDelegate(const UClass* CallingClass, const UObject* Target, FName DelegateName,
-		FString& OutWhy);
+	                                       FString& OutWhy);
 	// Empty when content may make instances of Class, else why not.
 	static FString WhyNotInstantiable(const UClass* Class);
 
 	template <typename T>
 	static bool GetProperty(const UClass* CallingClass, const UObject* Target, const TCHAR* PropertyName, T& OutValue,
-		FString* OutError = nullptr)
+	                        FString* OutError = nullptr)
 	{
 		FString Why;
 		if (const UProperty* Property = FindReadableProperty(CallingClass, Target, FName(PropertyName), Why))
@@ -58,13 +58,13 @@ struct COREUOBJECT_API FBlueprintAccess
 
 	template <typename T>
 	static bool SetProperty(const UClass* CallingClass, UObject* Target, const TCHAR* PropertyName, const T& Value,
-		FString* OutError = nullptr)
+	                        FString* OutError = nullptr)
 	{
 		FString Why;
 		if (const UProperty* Property = FindWritableProperty(CallingClass, Target, FName(PropertyName), Why))
 		{
 			Why = UE4ContentValue_Private::Store(Property, PropertyValuePtr(Property, Target),
-				UE4ContentValue_Private::MakeSource(Value));
+			                                     UE4ContentValue_Private::MakeSource(Value));
 		}
 		return Finish(CallingClass, DescribeMember(TEXT("write"), Target, PropertyName), Why, OutError);
 	}
@@ -72,13 +72,13 @@ struct COREUOBJECT_API FBlueprintAccess
 	// Binds Listener's function to Target's delegate, once (as AddUniqueDynamic); the listener is the
 	// binding object and so the calling class. The function must take the delegate's parameters.
 	static bool BindDelegate(UObject* Target, const TCHAR* DelegateName, UObject* Listener, const TCHAR* FunctionName,
-		FString* OutError = nullptr);
+	                         FString* OutError = nullptr);
 	static bool UnbindDelegate(UObject* Target, const TCHAR* DelegateName, UObject* Listener, const TCHAR* FunctionName,
-		FString* OutError = nullptr);
+	                           FString* OutError = nullptr);
 
 	// A new object of Class in Outer (the transient package when null).
 	static UObject* CreateObject(const UClass* CallingClass, UClass* Class, UObject* Outer = nullptr,
-		FString* OutError = nullptr);
+	                             FString* OutError = nullptr);
 
 	// "read BP_Fighter.Health", for messages.
 	static FString DescribeMember(const TCHAR* Action, const UObject* Target, const TCHAR* MemberName);

@@ -34,10 +34,7 @@ public:
 	typedef UBlueprintGeneratedClass ThisClass;
 	typedef UClass Super;
 	static UClass* StaticClass();
-	static void __DefaultConstructor(const FObjectInitializer& X)
-	{
-		InternalConstructor<UBlueprintGeneratedClass>(X);
-	}
+	static void __DefaultConstructor(const FObjectInitializer& X) { InternalConstructor<UBlueprintGeneratedClass>(X); }
 
 	UBlueprintGeneratedClass() {}
 

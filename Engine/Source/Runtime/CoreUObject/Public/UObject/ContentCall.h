@@ -39,7 +39,7 @@ public:
 	FContentCall& operator=(const FContentCall&) = delete;
 	~FContentCall();
 
-	bool IsAllowed() const { return Function != nullptr; }
+	bool IsAllowed() const { return Callee != nullptr; }
 	// Why the call was refused; empty when it is allowed.
 	const FString& GetError() const { return Error; }
 
@@ -70,12 +70,12 @@ public:
 	bool Invoke(FString* OutError = nullptr);
 
 private:
-	FContentCall(UObject* InTarget, UFunction* InFunction, FMulticastScriptDelegate* InDelegate, FString InError);
+	FContentCall(UObject* InTarget, UFunction* InCallee, FMulticastScriptDelegate* InDelegate, FString InError);
 	FContentParms MakeParms() const;
 
 	UObject* Target;
 	// The function called, or the delegate's signature.
-	UFunction* Function;
+	UFunction* Callee;
 	FMulticastScriptDelegate* Delegate;
 	void* Record = nullptr;
 	FString Error;

@@ -75,16 +75,20 @@ public:
 	// parent's values of the other fields. Location starts the error messages ("BP_Fighter.json:
 	// defaults.Moves"); empty names the class and property.
 	bool SetDefaultFromJson(const TCHAR* PropertyName, const nlohmann::ordered_json& Value,
-		const FPropertyJsonContext& Context = FPropertyJsonContext(), const FString& Location = FString());
+	                        const FPropertyJsonContext& Context = FPropertyJsonContext(),
+	                        const FString& Location = FString());
 	bool SetComponentDefaultFromJson(const TCHAR* ComponentName, const TCHAR* PropertyName,
-		const nlohmann::ordered_json& Value, const FPropertyJsonContext& Context = FPropertyJsonContext(),
-		const FString& Location = FString());
+	                                 const nlohmann::ordered_json& Value,
+	                                 const FPropertyJsonContext& Context = FPropertyJsonContext(),
+	                                 const FString& Location = FString());
 
 	// A BlueprintImplementableEvent of the parent (or of an interface; a BlueprintNativeEvent of an
 	// interface implemented in content counts: it has no native body here).
 	bool ImplementEvent(const TCHAR* EventName, FContentScriptBody Body);
 	// A BlueprintNativeEvent with a native body; the body may run it with Parms.CallParent().
 	bool OverrideNativeEvent(const TCHAR* EventName, FContentScriptBody Body);
+	// Either of the two, whichever the event is (for content files, which name events only).
+	bool ImplementOrOverrideEvent(const TCHAR* EventName, FContentScriptBody Body);
 	// An interface the parent does not implement yet, implemented in content (no native part).
 	bool ImplementInterface(UClass* InterfaceClass);
 	// A function of the content class with the parameters of a delegate signature, for handlers that
@@ -118,13 +122,20 @@ private:
 	};
 
 	bool SetTypedDefault(const TCHAR* ComponentName, const TCHAR* PropertyName,
-		const UE4ContentValue_Private::FValueSource& Source);
+	                     const UE4ContentValue_Private::FValueSource& Source);
 	bool SetJsonDefault(const TCHAR* ComponentName, const TCHAR* PropertyName, const nlohmann::ordered_json& Value,
-		const FPropertyJsonContext& Context, const FString& Location);
+	                    const FPropertyJsonContext& Context, const FString& Location);
 	bool FindDefaultTarget(const TCHAR* ComponentName, const TCHAR* PropertyName, FDefaultTarget& OutTarget,
-		FString& OutWhy) const;
+	                       FString& OutWhy) const;
 	void AddDefault(const FDefaultTarget& Target, TUniquePtr<FContentValue> Value);
-	bool AddEvent(const TCHAR* EventName, FContentScriptBody Body, bool bOverridesNativeBody);
+	enum class EEventBody : uint8
+	{
+		Implement,
+		Override,
+		Either,
+	};
+
+	bool AddEvent(const TCHAR* EventName, FContentScriptBody Body, EEventBody Kind);
 	// The function named so in the parent chain or the interfaces added here.
 	const UFunction* FindInheritedFunction(FName FunctionName) const;
 	bool ImplementsNatively(const UClass* InterfaceClass) const;

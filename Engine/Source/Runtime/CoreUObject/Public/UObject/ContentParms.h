@@ -48,9 +48,9 @@ public:
 	void Set(const TCHAR* Name, const T& Value)
 	{
 		const UProperty* Parameter = FindParameterChecked(Name);
-		CheckAccess(UE4ContentValue_Private::Store(Parameter, ValuePtr(Parameter),
-						UE4ContentValue_Private::MakeSource(Value)),
-			Parameter, true);
+		CheckAccess(
+		    UE4ContentValue_Private::Store(Parameter, ValuePtr(Parameter), UE4ContentValue_Private::MakeSource(Value)),
+		    Parameter, true);
 	}
 
 	// The function's ReturnValue; fatal for a function without one.

@@ -65,7 +65,7 @@ const char* TypeNameOf()
 
 template <typename T>
 inline constexpr bool TIsObjectPointer =
-	std::is_pointer_v<T> && std::is_base_of_v<UObject, std::remove_cv_t<std::remove_pointer_t<T>>>;
+    std::is_pointer_v<T>&& std::is_base_of_v<UObject, std::remove_cv_t<std::remove_pointer_t<T>>>;
 
 template <typename T>
 FValueSource MakeSource(const T& Value)

@@ -8,7 +8,8 @@
 //                    "interfaces": [ { "name": "Punchable", "implementedInContent": false } ],
 //                    "properties": [ { "name": "Abilities", "flags": ["CPF_Edit", ...], "offset": 1224,
 //                                      "type": { "kind": "ArrayProperty", "cppType": "TArray<UBaseAbilityComponent*>",
-//                                                "inner": { "kind": "ObjectProperty", "cppType": "UBaseAbilityComponent*",
+//                                                "inner": { "kind": "ObjectProperty", "cppType":
+//                                                "UBaseAbilityComponent*",
 //                                                           "class": "BaseAbilityComponent" } } } ],
 //                    "functions": [ { "name": "Stun", "flags": [...],
 //                                     "parameters": [ { "name": "Duration", "type": {...}, "flags": ["CPF_Parm"] } ],

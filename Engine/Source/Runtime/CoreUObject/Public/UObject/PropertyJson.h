@@ -55,6 +55,9 @@ public:
 	// delegates as null.
 	static nlohmann::ordered_json ExportValue(const UProperty* Property, const void* ValuePtr);
 
+	// A float as the number its shortest decimal text reads (null for infinities and NaN).
+	static nlohmann::ordered_json FloatToJson(float Value);
+
 	// A value in a message: its JSON text, shortened.
 	static FString Describe(const nlohmann::ordered_json& Json);
 

@@ -26,7 +26,8 @@ void PlaceRootComponent(USceneComponent& Root, const FTransform& WorldTransform)
 
 void FActorTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType)
 {
-	if (Target && !Target->IsPendingKillPending())
+	// TickActor skips an actor that is going away.
+	if (Target)
 	{
 		Target->TickActor(DeltaTime * Target->CustomTimeDilation, TickType, *this);
 	}
