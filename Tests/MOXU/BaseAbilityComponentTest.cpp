@@ -129,12 +129,13 @@ TEST_P(BaseAbilityCooldownTest, TicksConsumeTheCooldown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cooldowns, BaseAbilityCooldownTest,
-	testing::Values(FCooldownCase{"Default", 0.5f, NAN, 10}, FCooldownCase{"Zero", 0.f, NAN, 1},
-		FCooldownCase{"Negative", -1.f, NAN, 1},
-		// 0.45 left after the first tick; the second cuts it to 0.1, two more end it.
-		FCooldownCase{"LoweredCutsItShort", 0.5f, 0.1f, 4},
-		FCooldownCase{"RaisedDoesNotLengthenIt", 0.5f, 5.f, 10}),
-	[](const testing::TestParamInfo<FCooldownCase>& Info) { return std::string(Info.param.Name); });
+                         testing::Values(FCooldownCase{"Default", 0.5f, NAN, 10}, FCooldownCase{"Zero", 0.f, NAN, 1},
+                                         FCooldownCase{"Negative", -1.f, NAN, 1},
+                                         // 0.45 left after the first tick; the second cuts it to 0.1, two more end it.
+                                         FCooldownCase{"LoweredCutsItShort", 0.5f, 0.1f, 4},
+                                         FCooldownCase{"RaisedDoesNotLengthenIt", 0.5f, 5.f, 10}),
+                         [](const testing::TestParamInfo<FCooldownCase>& Info)
+                         { return std::string(Info.param.Name); });
 
 TEST_F(BaseAbilityComponentTest, UpdatesEveryFrameWithTheFramesDelta)
 {

@@ -65,7 +65,8 @@ TEST_F(MOXUCharacterAbilitySlotsTest, SlotKeysPressAndReleaseTheirAbility)
 		TickFrames(1, StepSeconds);
 		for (int32 Other = 0; Other < 4; ++Other)
 		{
-			EXPECT_EQ(Abilities[Other]->bIsPressed, Other == Index) << "slot " << Index + 1 << ", ability " << Other + 1;
+			EXPECT_EQ(Abilities[Other]->bIsPressed, Other == Index)
+			    << "slot " << Index + 1 << ", ability " << Other + 1;
 		}
 		const FRecordedEvent* Pressed = Recorder.FindFirst(TEXT("OnAbilityPressedBP"), Abilities[Index]);
 		ASSERT_NE(Pressed, nullptr);
@@ -164,10 +165,10 @@ TEST_F(MOXUCharacterAbilitySlotsTest, ANewerAbilityTakesOverItsSlot)
 TEST_F(MOXUCharacterAbilitySlotsTest, TheSlotIsReadAfterTheAbilityBeganPlay)
 {
 	FContentClassBuilder Builder = MakeBuilder(TEXT("BP_LateSlot"), UBaseAbilityComponent::StaticClass());
-	EXPECT_TRUE(Builder.ImplementEvent(TEXT("ReceiveBeginPlay"),
-		[](UObject* Self, FContentParms&)
-		{ EXPECT_TRUE(FBlueprintAccess::SetProperty(Self->GetClass(), Self, TEXT("AbilitySlotNo"), 3)); }))
-		<< *Builder.GetLastError();
+	EXPECT_TRUE(Builder.ImplementEvent(
+	    TEXT("ReceiveBeginPlay"), [](UObject* Self, FContentParms&)
+	    { EXPECT_TRUE(FBlueprintAccess::SetProperty(Self->GetClass(), Self, TEXT("AbilitySlotNo"), 3)); }))
+	    << *Builder.GetLastError();
 	UClass* AbilityClass = Register(Builder);
 	ASSERT_NE(AbilityClass, nullptr);
 	UBaseAbilityComponent* Ability = Pickup(AbilityClass);
@@ -200,24 +201,26 @@ TEST_F(MOXUCharacterAbilitySlotsTest, APickupListenerFindsTheAbilityCarriedButNo
 	FString PickedClass;
 	FContentClassBuilder Builder = MakeBuilder(TEXT("BP_Collector"), AMOXUCharacter::StaticClass());
 	EXPECT_TRUE(Builder.AddFunction(TEXT("HandlePicked"), FOnAbilityPicked::StaticSignature(),
-		[&](UObject* Self, FContentParms& Parms)
-		{
-			AMOXUCharacter* Collector = CastChecked<AMOXUCharacter>(Self);
-			UClass* Picked = Parms.Get<UClass*>(TEXT("AbilityClass"));
-			PickedClass = Picked ? Picked->GetName() : FString();
-			bCarried = !Collector->CarriedAbilities.IsEmpty() && Collector->CarriedAbilities.Last()->GetClass() == Picked;
-			bSlotted = Collector->CarriedAbilitiesMap.Contains(2);
-		}))
-		<< *Builder.GetLastError();
+	                                [&](UObject* Self, FContentParms& Parms)
+	                                {
+		                                AMOXUCharacter* Collector = CastChecked<AMOXUCharacter>(Self);
+		                                UClass* Picked = Parms.Get<UClass*>(TEXT("AbilityClass"));
+		                                PickedClass = Picked ? Picked->GetName() : FString();
+		                                bCarried = !Collector->CarriedAbilities.IsEmpty() &&
+		                                           Collector->CarriedAbilities.Last()->GetClass() == Picked;
+		                                bSlotted = Collector->CarriedAbilitiesMap.Contains(2);
+	                                }))
+	    << *Builder.GetLastError();
 	UClass* CollectorClass = Register(Builder);
 	UClass* AbilityClass = MakeAbilityClass(TEXT("BP_Picked"), 2);
 	ASSERT_NE(CollectorClass, nullptr);
 	ASSERT_NE(AbilityClass, nullptr);
 	AMOXUCharacter* Collector =
-		SpawnFighter(TEXT("Collector"), FVector(300.f, 0.f, FighterZ), FRotator::ZeroRotator, CollectorClass);
+	    SpawnFighter(TEXT("Collector"), FVector(300.f, 0.f, FighterZ), FRotator::ZeroRotator, CollectorClass);
 	FString Error;
-	ASSERT_TRUE(FBlueprintAccess::BindDelegate(Collector, TEXT("OnAbilityPickedEvent"), Collector, TEXT("HandlePicked"), &Error))
-		<< *Error;
+	ASSERT_TRUE(FBlueprintAccess::BindDelegate(Collector, TEXT("OnAbilityPickedEvent"), Collector, TEXT("HandlePicked"),
+	                                           &Error))
+	    << *Error;
 
 	Collector->PickupAbility(AbilityClass);
 	EXPECT_EQ(PickedClass, AbilityClass->GetName());

@@ -16,42 +16,42 @@ struct FFloatDefault
 
 // Every float tunable with the value a fresh character starts with.
 const FFloatDefault FloatDefaults[] = {
-	{TEXT("BaseTurnRate"), 45.f},
-	{TEXT("BaseLookUpRate"), 45.f},
-	{TEXT("PunchLoadingProgress"), 0.f},
-	{TEXT("MinRotationRate"), 45.f},
-	{TEXT("MaxRotationRate"), 2000.f},
-	{TEXT("PunchMovementSpeedModifier"), 0.4f},
-	{TEXT("MovementSpeedModifier"), 1.f},
-	{TEXT("AbilityMovementSpeedModifier"), 1.f},
-	{TEXT("CurrentPostFlightSpeedMod"), 1.f},
-	{TEXT("PostPunchMoveSpeedModifier"), 0.25f},
-	{TEXT("PostSuccessfulPunchMoveSpeedModifier"), 0.6f},
-	{TEXT("PostFlightSpeedModRecoverySpeed"), 1.f},
-	{TEXT("PostKnockMoveSpeedModifier"), 0.f},
-	{TEXT("PostKnockbackStunDuration"), 0.3f},
-	{TEXT("PunchLoadingTime"), 0.f},
-	{TEXT("PunchLoadingTimeMax"), 1.5f},
-	{TEXT("PunchMinDistance"), 50.f},
-	{TEXT("PunchMaxDistance"), 1000.f},
-	{TEXT("KnockBackDistance"), 150.f},
-	{TEXT("PunchFlightMaxSpeed"), 2000.f},
-	{TEXT("PunchFlightMinSpeed"), 1000.f},
-	{TEXT("FlightDistToTravel"), 0.f},
-	{TEXT("FlightMaxSpeed"), 0.f},
-	{TEXT("FlightMinSpeed"), 0.f},
-	{TEXT("FlightMaxSpeedDistance"), 0.f},
-	{TEXT("FlightMinSpeedDistance"), 0.f},
-	{TEXT("DistFlightTravelSpeedMod"), 0.f},
-	{TEXT("KnockBackMinDist"), 100.f},
-	{TEXT("KnockBackMaxDist"), 450.f},
-	{TEXT("KnockBackMinSpeed"), 1000.f},
-	{TEXT("KnockBackMaxSpeed"), 2000.f},
-	{TEXT("PunchArrowMinLength"), 0.625f},
-	{TEXT("PunchArrowMaxLength"), 12.5f},
-	{TEXT("PunchDistToArrowLengthMod"), 80.f},
-	{TEXT("PunchCooldownTimer"), 0.f},
-	{TEXT("PunchCooldownTotalTime"), 0.3f},
+    {TEXT("BaseTurnRate"), 45.f},
+    {TEXT("BaseLookUpRate"), 45.f},
+    {TEXT("PunchLoadingProgress"), 0.f},
+    {TEXT("MinRotationRate"), 45.f},
+    {TEXT("MaxRotationRate"), 2000.f},
+    {TEXT("PunchMovementSpeedModifier"), 0.4f},
+    {TEXT("MovementSpeedModifier"), 1.f},
+    {TEXT("AbilityMovementSpeedModifier"), 1.f},
+    {TEXT("CurrentPostFlightSpeedMod"), 1.f},
+    {TEXT("PostPunchMoveSpeedModifier"), 0.25f},
+    {TEXT("PostSuccessfulPunchMoveSpeedModifier"), 0.6f},
+    {TEXT("PostFlightSpeedModRecoverySpeed"), 1.f},
+    {TEXT("PostKnockMoveSpeedModifier"), 0.f},
+    {TEXT("PostKnockbackStunDuration"), 0.3f},
+    {TEXT("PunchLoadingTime"), 0.f},
+    {TEXT("PunchLoadingTimeMax"), 1.5f},
+    {TEXT("PunchMinDistance"), 50.f},
+    {TEXT("PunchMaxDistance"), 1000.f},
+    {TEXT("KnockBackDistance"), 150.f},
+    {TEXT("PunchFlightMaxSpeed"), 2000.f},
+    {TEXT("PunchFlightMinSpeed"), 1000.f},
+    {TEXT("FlightDistToTravel"), 0.f},
+    {TEXT("FlightMaxSpeed"), 0.f},
+    {TEXT("FlightMinSpeed"), 0.f},
+    {TEXT("FlightMaxSpeedDistance"), 0.f},
+    {TEXT("FlightMinSpeedDistance"), 0.f},
+    {TEXT("DistFlightTravelSpeedMod"), 0.f},
+    {TEXT("KnockBackMinDist"), 100.f},
+    {TEXT("KnockBackMaxDist"), 450.f},
+    {TEXT("KnockBackMinSpeed"), 1000.f},
+    {TEXT("KnockBackMaxSpeed"), 2000.f},
+    {TEXT("PunchArrowMinLength"), 0.625f},
+    {TEXT("PunchArrowMaxLength"), 12.5f},
+    {TEXT("PunchDistToArrowLengthMod"), 80.f},
+    {TEXT("PunchCooldownTimer"), 0.f},
+    {TEXT("PunchCooldownTotalTime"), 0.3f},
 };
 
 struct FBoolDefault
@@ -61,13 +61,9 @@ struct FBoolDefault
 };
 
 const FBoolDefault BoolDefaults[] = {
-	{TEXT("bIsHoldingPunchButton"), false},
-	{TEXT("bIsFlying"), false},
-	{TEXT("bCanMove"), true},
-	{TEXT("bIsPunchFullyLoaded"), false},
-	{TEXT("bFlightGotHit"), false},
-	{TEXT("bIsStunned"), false},
-	{TEXT("bIsOnPunchCooldown"), false},
+    {TEXT("bIsHoldingPunchButton"), false}, {TEXT("bIsFlying"), false},     {TEXT("bCanMove"), true},
+    {TEXT("bIsPunchFullyLoaded"), false},   {TEXT("bFlightGotHit"), false}, {TEXT("bIsStunned"), false},
+    {TEXT("bIsOnPunchCooldown"), false},
 };
 
 // Both the class default object and a spawned character hold the same values.
@@ -166,21 +162,22 @@ TEST_P(MOXUCharacterArrowLengthTest, BeginPlayFitsTheArrowToTheContentsDistances
 	EXPECT_TRUE(Builder.SetDefault(TEXT("PunchMinDistance"), Case.PunchMinDistance)) << *Builder.GetLastError();
 	EXPECT_TRUE(Builder.SetDefault(TEXT("PunchMaxDistance"), Case.PunchMaxDistance)) << *Builder.GetLastError();
 	EXPECT_TRUE(Builder.SetDefault(TEXT("PunchDistToArrowLengthMod"), Case.DistancePerArrowUnit))
-		<< *Builder.GetLastError();
+	    << *Builder.GetLastError();
 	UClass* FighterClass = Register(Builder);
 	ASSERT_NE(FighterClass, nullptr);
 
-	AMOXUCharacter* Fighter = SpawnFighter(TEXT("Fighter"), FVector(0.f, 0.f, 500.f), FRotator::ZeroRotator, FighterClass);
+	AMOXUCharacter* Fighter =
+	    SpawnFighter(TEXT("Fighter"), FVector(0.f, 0.f, 500.f), FRotator::ZeroRotator, FighterClass);
 	ASSERT_NE(Fighter, nullptr);
 	EXPECT_FLOAT_EQ(Field<float>(Fighter, TEXT("PunchArrowMinLength")), Case.ExpectedMinLength);
 	EXPECT_FLOAT_EQ(Field<float>(Fighter, TEXT("PunchArrowMaxLength")), Case.ExpectedMaxLength);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, MOXUCharacterArrowLengthTest,
-	testing::Values(FArrowCase{"Defaults", 50.f, 1000.f, 80.f, 0.625f, 12.5f},
-		FArrowCase{"LongerPunch", 50.f, 1600.f, 80.f, 0.625f, 20.f},
-		FArrowCase{"ShorterArrowUnit", 100.f, 1000.f, 40.f, 2.5f, 25.f}),
-	[](const testing::TestParamInfo<FArrowCase>& Info) { return std::string(Info.param.Name); });
+                         testing::Values(FArrowCase{"Defaults", 50.f, 1000.f, 80.f, 0.625f, 12.5f},
+                                         FArrowCase{"LongerPunch", 50.f, 1600.f, 80.f, 0.625f, 20.f},
+                                         FArrowCase{"ShorterArrowUnit", 100.f, 1000.f, 40.f, 2.5f, 25.f}),
+                         [](const testing::TestParamInfo<FArrowCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(MOXUCharacterDefaultsTest, ContentEditsDefaultsOnlyWhereTheDeclarationAllows)
 {
@@ -201,7 +198,7 @@ TEST_F(MOXUCharacterDefaultsTest, TheGravityScaleInPlayIsSavedAndRestoredAfterAF
 {
 	FContentClassBuilder Builder = MakeBuilder(TEXT("BP_Heavy"), AMOXUCharacter::StaticClass());
 	EXPECT_TRUE(Builder.SetComponentDefault(TEXT("CharacterMovement"), TEXT("GravityScale"), 2.5f))
-		<< *Builder.GetLastError();
+	    << *Builder.GetLastError();
 	UClass* HeavyClass = Register(Builder);
 	ASSERT_NE(HeavyClass, nullptr);
 	SpawnFloor();

@@ -93,7 +93,8 @@ TEST_F(MOXUCharacterKnockbackTest, ACharacterThatCannotBeDamagedOnlyTellsContent
 	Victim->bCanBeDamaged = false;
 	EXPECT_FALSE(PunchVictim(1.f));
 	// The interface event itself, then the native body's broadcast.
-	EXPECT_EQ(Recorder.GetNames(Victim), (TArray<FString>{TEXT("GotPunched"), TEXT("OnGotPunchedEvent")})) << Describe();
+	EXPECT_EQ(Recorder.GetNames(Victim), (TArray<FString>{TEXT("GotPunched"), TEXT("OnGotPunchedEvent")}))
+	    << Describe();
 	EXPECT_FALSE(IsFlying(Victim));
 	EXPECT_FALSE(IsStunned(Victim));
 	EXPECT_EQ(CharacterState(Victim), EMOXUCharacterState::VE_Idle);
@@ -113,7 +114,7 @@ struct FKnockBackCase
 };
 
 class MOXUCharacterKnockBackDistanceTest : public MOXUCharacterKnockbackTest,
-										   public testing::WithParamInterface<FKnockBackCase>
+                                           public testing::WithParamInterface<FKnockBackCase>
 {
 };
 
@@ -129,13 +130,15 @@ TEST_P(MOXUCharacterKnockBackDistanceTest, TheLoadOfThePunchChoosesTheDistance)
 	EXPECT_EQ(Field<float>(Victim, TEXT("FlightMaxSpeedDistance")), 450.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loads, MOXUCharacterKnockBackDistanceTest,
-	testing::Values(FKnockBackCase{"NoLoad", 0.f, FVector(1.f, 0.f, 0.f), 100.f, FVector(1.f, 0.f, 0.f)},
-		FKnockBackCase{"HalfLoad", 0.5f, FVector(0.f, 2.f, 0.f), 275.f, FVector(0.f, 1.f, 0.f)},
-		FKnockBackCase{"FullLoad", 1.f, FVector(-3.f, 4.f, 0.f), 450.f, FVector(-0.6f, 0.8f, 0.f)},
-		FKnockBackCase{"BeyondFullExtrapolates", 2.f, FVector(1.f, 0.f, 0.f), 800.f, FVector(1.f, 0.f, 0.f)},
-		FKnockBackCase{"ZeroDirectionStaysZero", 1.f, FVector::ZeroVector, 450.f, FVector::ZeroVector}),
-	[](const testing::TestParamInfo<FKnockBackCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Loads, MOXUCharacterKnockBackDistanceTest,
+    testing::Values(FKnockBackCase{"NoLoad", 0.f, FVector(1.f, 0.f, 0.f), 100.f, FVector(1.f, 0.f, 0.f)},
+                    FKnockBackCase{"HalfLoad", 0.5f, FVector(0.f, 2.f, 0.f), 275.f, FVector(0.f, 1.f, 0.f)},
+                    FKnockBackCase{"FullLoad", 1.f, FVector(-3.f, 4.f, 0.f), 450.f, FVector(-0.6f, 0.8f, 0.f)},
+                    FKnockBackCase{"BeyondFullExtrapolates", 2.f, FVector(1.f, 0.f, 0.f), 800.f,
+                                   FVector(1.f, 0.f, 0.f)},
+                    FKnockBackCase{"ZeroDirectionStaysZero", 1.f, FVector::ZeroVector, 450.f, FVector::ZeroVector}),
+    [](const testing::TestParamInfo<FKnockBackCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(MOXUCharacterKnockbackTest, AKnockedCharacterIsKnockedAgainOnlyWhenForced)
 {
@@ -348,7 +351,7 @@ TEST_F(MOXUCharacterKnockbackTest, TwoPunchesMeetingKnockBothBack)
 	ASSERT_NE(FirstPunched, nullptr);
 	ASSERT_NE(SecondPunched, nullptr);
 	EXPECT_LT(Recorder.GetEvents().IndexOfByPredicate([&](const FRecordedEvent& E) { return &E == FirstPunched; }),
-		Recorder.GetEvents().IndexOfByPredicate([&](const FRecordedEvent& E) { return &E == SecondPunched; }));
+	          Recorder.GetEvents().IndexOfByPredicate([&](const FRecordedEvent& E) { return &E == SecondPunched; }));
 	EXPECT_EQ(FirstPunched->Parameters["Hit"]["bBlockingHit"], false);
 	EXPECT_EQ(SecondPunched->Parameters["Hit"]["bBlockingHit"], true);
 	EXPECT_EQ(FirstPunched->Parameters["PunchDir"]["X"].get<float>(), Second->PunchDirection.X);
@@ -383,17 +386,17 @@ TEST_F(MOXUCharacterKnockbackTest, ContentSeesTheKnockBackInOrder)
 {
 	FContentClassBuilder Builder = MakeBuilder(TEXT("BP_Watched"), AMOXUCharacter::StaticClass());
 	EXPECT_TRUE(Builder.AddFunction(TEXT("HandleStateChanged"), FOnCharacterStateChanged::StaticSignature(),
-		[](UObject*, FContentParms&) {}))
-		<< *Builder.GetLastError();
+	                                [](UObject*, FContentParms&) {}))
+	    << *Builder.GetLastError();
 	UClass* WatchedClass = Register(Builder);
 	ASSERT_NE(WatchedClass, nullptr);
 	AMOXUCharacter* Watched =
-		SpawnFighter(TEXT("Watched"), FVector(400.f, 300.f, FighterZ), FRotator::ZeroRotator, WatchedClass);
+	    SpawnFighter(TEXT("Watched"), FVector(400.f, 300.f, FighterZ), FRotator::ZeroRotator, WatchedClass);
 	ASSERT_NE(Watched, nullptr);
 	FString Error;
-	ASSERT_TRUE(FBlueprintAccess::BindDelegate(
-		Watched, TEXT("OnCharacterStateChangedEvent"), Watched, TEXT("HandleStateChanged"), &Error))
-		<< *Error;
+	ASSERT_TRUE(FBlueprintAccess::BindDelegate(Watched, TEXT("OnCharacterStateChangedEvent"), Watched,
+	                                           TEXT("HandleStateChanged"), &Error))
+	    << *Error;
 	Watched->PickupAbility(UBaseAbilityComponent::StaticClass());
 	TickFrames(2, StepSeconds);
 	Recorder.Clear();
@@ -401,25 +404,24 @@ TEST_F(MOXUCharacterKnockbackTest, ContentSeesTheKnockBackInOrder)
 	IPunchable::Execute_GotPunched(Watched, Hero, FHitResult(1.f), false, 0.f, 0.f, FVector(1.f, 0.f, 0.f));
 	// The bound handler runs inside the broadcast, before the flight starts.
 	EXPECT_EQ(NamesOf(Watched),
-		(TArray<FString>{TEXT("GotPunched"), TEXT("OnGotPunchedEvent"), TEXT("Ouch!"), TEXT("OnStunned"),
-			TEXT("OnStunnedEvent"), TEXT("OnCharacterStateChanged"), TEXT("OnCharacterStateChangedEvent"),
-			TEXT("HandleStateChanged"), TEXT("OnKnockedBackEvent"), TEXT("SpawnPickableAbility"), TEXT("OnAbilityDropedEvent")}))
-		<< Describe();
+	          (TArray<FString>{TEXT("GotPunched"), TEXT("OnGotPunchedEvent"), TEXT("Ouch!"), TEXT("OnStunned"),
+	                           TEXT("OnStunnedEvent"), TEXT("OnCharacterStateChanged"),
+	                           TEXT("OnCharacterStateChangedEvent"), TEXT("HandleStateChanged"),
+	                           TEXT("OnKnockedBackEvent"), TEXT("SpawnPickableAbility"), TEXT("OnAbilityDropedEvent")}))
+	    << Describe();
 	const FRecordedEvent* Changed = Recorder.FindFirst(TEXT("OnCharacterStateChangedEvent"), Watched);
 	ASSERT_NE(Changed, nullptr);
 	EXPECT_EQ(Changed->Parameters["NewState"], "VE_Knocked");
 
 	Recorder.Clear();
 	ASSERT_TRUE(TickUntilLanded(Watched));
-	EXPECT_EQ(NamesOf(Watched),
-		(TArray<FString>{TEXT("OnCurrentFlightEndedEvent"), TEXT("OnCharacterStateChanged"),
-			TEXT("OnCharacterStateChangedEvent"), TEXT("HandleStateChanged"), TEXT("OnStunned"),
-			TEXT("OnStunnedEvent")}))
-		<< Describe();
+	EXPECT_EQ(NamesOf(Watched), (TArray<FString>{TEXT("OnCurrentFlightEndedEvent"), TEXT("OnCharacterStateChanged"),
+	                                             TEXT("OnCharacterStateChangedEvent"), TEXT("HandleStateChanged"),
+	                                             TEXT("OnStunned"), TEXT("OnStunnedEvent")}))
+	    << Describe();
 
 	Recorder.Clear();
 	TickFrames(10, StepSeconds);
-	EXPECT_EQ(NamesOf(Watched), (TArray<FString>{TEXT("OnUnStunned"), TEXT("OnUnStunnedEvent")}))
-		<< Describe();
+	EXPECT_EQ(NamesOf(Watched), (TArray<FString>{TEXT("OnUnStunned"), TEXT("OnUnStunnedEvent")})) << Describe();
 }
 }

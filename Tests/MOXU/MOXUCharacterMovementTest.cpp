@@ -32,16 +32,10 @@ TEST_F(MOXUCharacterMovementTest, BindsTheGameActionsAndAxesInOrder)
 	ASSERT_NE(Input, nullptr);
 
 	const TPair<const TCHAR*, EInputEvent> Actions[] = {
-		{TEXT("BaseAttack"), IE_Pressed},
-		{TEXT("BaseAttack"), IE_Released},
-		{TEXT("ActionSlot1"), IE_Pressed},
-		{TEXT("ActionSlot2"), IE_Pressed},
-		{TEXT("ActionSlot3"), IE_Pressed},
-		{TEXT("ActionSlot4"), IE_Pressed},
-		{TEXT("ActionSlot1"), IE_Released},
-		{TEXT("ActionSlot2"), IE_Released},
-		{TEXT("ActionSlot3"), IE_Released},
-		{TEXT("ActionSlot4"), IE_Released},
+	    {TEXT("BaseAttack"), IE_Pressed},   {TEXT("BaseAttack"), IE_Released},  {TEXT("ActionSlot1"), IE_Pressed},
+	    {TEXT("ActionSlot2"), IE_Pressed},  {TEXT("ActionSlot3"), IE_Pressed},  {TEXT("ActionSlot4"), IE_Pressed},
+	    {TEXT("ActionSlot1"), IE_Released}, {TEXT("ActionSlot2"), IE_Released}, {TEXT("ActionSlot3"), IE_Released},
+	    {TEXT("ActionSlot4"), IE_Released},
 	};
 	ASSERT_EQ(Input->GetNumActionBindings(), int32(std::size(Actions)));
 	for (int32 Index = 0; Index < Input->GetNumActionBindings(); ++Index)
@@ -164,13 +158,15 @@ TEST_P(MOXUCharacterTurnRateTest, TheRateGrowsWithTheTurnAngle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, MOXUCharacterTurnRateTest,
-	testing::Values(FTurnCase{"NoTurn", 0.f, 0.f, 45.f}, FTurnCase{"QuarterTurn", 90.f, 0.f, 1022.5f},
-		FTurnCase{"HalfTurn", 180.f, 0.f, 2000.f}, FTurnCase{"LeftQuarterTurn", -90.f, 0.f, 1022.5f},
-		FTurnCase{"WrapsPositive", 170.f, -170.f, RateFor(20.f)},
-		FTurnCase{"WrapsNegative", -170.f, 170.f, RateFor(20.f)},
-		FTurnCase{"NoInputTurnsTowardYawZero", NAN, 90.f, 1022.5f},
-		FTurnCase{"NoInputFacingYawZero", NAN, 0.f, 45.f}),
-	[](const testing::TestParamInfo<FTurnCase>& Info) { return std::string(Info.param.Name); });
+                         testing::Values(FTurnCase{"NoTurn", 0.f, 0.f, 45.f},
+                                         FTurnCase{"QuarterTurn", 90.f, 0.f, 1022.5f},
+                                         FTurnCase{"HalfTurn", 180.f, 0.f, 2000.f},
+                                         FTurnCase{"LeftQuarterTurn", -90.f, 0.f, 1022.5f},
+                                         FTurnCase{"WrapsPositive", 170.f, -170.f, RateFor(20.f)},
+                                         FTurnCase{"WrapsNegative", -170.f, 170.f, RateFor(20.f)},
+                                         FTurnCase{"NoInputTurnsTowardYawZero", NAN, 90.f, 1022.5f},
+                                         FTurnCase{"NoInputFacingYawZero", NAN, 0.f, 45.f}),
+                         [](const testing::TestParamInfo<FTurnCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(MOXUCharacterMovementTest, TheConstructorsRateHoldsUntilTheFirstMovementStep)
 {
@@ -200,7 +196,7 @@ struct FSuspensionCase
 };
 
 class MOXUCharacterSuspendedMovementTest : public MOXUCharacterMovementTest,
-										   public testing::WithParamInterface<FSuspensionCase>
+                                           public testing::WithParamInterface<FSuspensionCase>
 {
 };
 
@@ -226,8 +222,10 @@ TEST_P(MOXUCharacterSuspendedMovementTest, TheStepDoesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Suspensions, MOXUCharacterSuspendedMovementTest,
-	testing::Values(FSuspensionCase{"UnableToMove", false, false}, FSuspensionCase{"Stunned", true, true}),
-	[](const testing::TestParamInfo<FSuspensionCase>& Info) { return std::string(Info.param.Name); });
+                         testing::Values(FSuspensionCase{"UnableToMove", false, false},
+                                         FSuspensionCase{"Stunned", true, true}),
+                         [](const testing::TestParamInfo<FSuspensionCase>& Info)
+                         { return std::string(Info.param.Name); });
 
 TEST_F(MOXUCharacterMovementTest, AStateChangeFiresTheEventOnce)
 {

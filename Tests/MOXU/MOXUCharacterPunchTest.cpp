@@ -307,7 +307,7 @@ struct FInstantPunchCase
 };
 
 class MOXUCharacterInstantPunchTest : public MOXUCharacterPunchTest,
-									  public testing::WithParamInterface<FInstantPunchCase>
+                                      public testing::WithParamInterface<FInstantPunchCase>
 {
 };
 
@@ -335,16 +335,19 @@ TEST_P(MOXUCharacterInstantPunchTest, FliesTheGivenDistance)
 }
 
 INSTANTIATE_TEST_SUITE_P(Punches, MOXUCharacterInstantPunchTest,
-	testing::Values(
-		FInstantPunchCase{"NoDistance", FVector(1.f, 0.f, 0.f), 0.f, FVector(1.f, 0.f, 0.f), FVector::ZeroVector, 1},
-		FInstantPunchCase{"NormalisesTheDirection", FVector(0.f, 3.f, 0.f), 50.f, FVector(0.f, 1.f, 0.f),
-			FVector(0.f, 50.f, 0.f), 1},
-		// Counts the distance down as if it flew: 50 at 1000, then faster further out.
-		FInstantPunchCase{"ZeroDirectionStaysPut", FVector::ZeroVector, 150.f, FVector::ZeroVector,
-			FVector::ZeroVector, PlannedPunchSteps(150.f, FMOXUTest::StepSeconds).Num()},
-		FInstantPunchCase{"BeyondTheMaximum", FVector(1.f, 0.f, 0.f), 1200.f, FVector(1.f, 0.f, 0.f),
-			FVector(1200.f, 0.f, 0.f), PlannedPunchSteps(1200.f, FMOXUTest::StepSeconds).Num()}),
-	[](const testing::TestParamInfo<FInstantPunchCase>& Info) { return std::string(Info.param.Name); });
+                         testing::Values(FInstantPunchCase{"NoDistance", FVector(1.f, 0.f, 0.f), 0.f,
+                                                           FVector(1.f, 0.f, 0.f), FVector::ZeroVector, 1},
+                                         FInstantPunchCase{"NormalisesTheDirection", FVector(0.f, 3.f, 0.f), 50.f,
+                                                           FVector(0.f, 1.f, 0.f), FVector(0.f, 50.f, 0.f), 1},
+                                         // Counts the distance down as if it flew: 50 at 1000, then faster further out.
+                                         FInstantPunchCase{"ZeroDirectionStaysPut", FVector::ZeroVector, 150.f,
+                                                           FVector::ZeroVector, FVector::ZeroVector,
+                                                           PlannedPunchSteps(150.f, FMOXUTest::StepSeconds).Num()},
+                                         FInstantPunchCase{"BeyondTheMaximum", FVector(1.f, 0.f, 0.f), 1200.f,
+                                                           FVector(1.f, 0.f, 0.f), FVector(1200.f, 0.f, 0.f),
+                                                           PlannedPunchSteps(1200.f, FMOXUTest::StepSeconds).Num()}),
+                         [](const testing::TestParamInfo<FInstantPunchCase>& Info)
+                         { return std::string(Info.param.Name); });
 
 TEST_F(MOXUCharacterPunchTest, EqualSpeedDistancesUseTheDistanceAsTheFraction)
 {

@@ -76,7 +76,6 @@ public:
 	static constexpr float FighterZ = 98.f;
 
 protected:
-
 	static void PunchInstantly(AMOXUCharacter* Character, const FVector& Direction, float Distance)
 	{
 		AMOXUCharacter::MOXUCharacter_eventPunchInstantly_Parms Parms{Direction, Distance};
@@ -135,16 +134,19 @@ protected:
 	// The level.
 
 	// A floor whose top is at Z = 0, from -3000 to 3000 on X and Y.
-	UBoxComponent* SpawnFloor() { return SpawnBlock(TEXT("Floor"), FVector(0.f, 0.f, -50.f), FVector(3000.f, 3000.f, 50.f)); }
+	UBoxComponent* SpawnFloor()
+	{
+		return SpawnBlock(TEXT("Floor"), FVector(0.f, 0.f, -50.f), FVector(3000.f, 3000.f, 50.f));
+	}
 
 	UBoxComponent* SpawnBlock(const TCHAR* Name, const FVector& Center, const FVector& Extent)
 	{
 		return SpawnShape<UBoxComponent>(Name, Center,
-			[&Extent](UBoxComponent& Box)
-			{
-				Box.InitBoxExtent(Extent);
-				Box.SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
-			});
+		                                 [&Extent](UBoxComponent& Box)
+		                                 {
+			                                 Box.InitBoxExtent(Extent);
+			                                 Box.SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
+		                                 });
 	}
 
 	// A wall across the X axis whose near face is at X = NearX.
@@ -173,13 +175,13 @@ protected:
 		return Actor;
 	}
 
-	AMOXUCharacter* SpawnFighter(const TCHAR* Name, const FVector& Location, const FRotator& Rotation = FRotator::ZeroRotator,
-		UClass* Class = nullptr)
+	AMOXUCharacter* SpawnFighter(const TCHAR* Name, const FVector& Location,
+	                             const FRotator& Rotation = FRotator::ZeroRotator, UClass* Class = nullptr)
 	{
 		FActorSpawnParameters Params;
 		Params.Name = FName(Name);
-		AMOXUCharacter* Character = SpawnActor<AMOXUCharacter>(
-			Class ? Class : AMOXUCharacter::StaticClass(), Location, Rotation, Params);
+		AMOXUCharacter* Character =
+		    SpawnActor<AMOXUCharacter>(Class ? Class : AMOXUCharacter::StaticClass(), Location, Rotation, Params);
 		EXPECT_NE(Character, nullptr) << "spawning " << Name;
 		return Character;
 	}

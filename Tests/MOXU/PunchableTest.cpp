@@ -53,15 +53,15 @@ protected:
 		FContentClassBuilder Builder = MakeBuilder(Name, Parent);
 		EXPECT_TRUE(Builder.ImplementInterface(UPunchable::StaticClass())) << *Builder.GetLastError();
 		EXPECT_TRUE(Builder.ImplementEvent(TEXT("GotPunched"),
-			[this, Answer](UObject*, FContentParms& Parms)
-			{
-				Received.Take(Parms);
-				if (Answer.has_value())
-				{
-					Parms.SetReturn(*Answer);
-				}
-			}))
-			<< *Builder.GetLastError();
+		                                   [this, Answer](UObject*, FContentParms& Parms)
+		                                   {
+			                                   Received.Take(Parms);
+			                                   if (Answer.has_value())
+			                                   {
+				                                   Parms.SetReturn(*Answer);
+			                                   }
+		                                   }))
+		    << *Builder.GetLastError();
 		return Register(Builder);
 	}
 
@@ -126,13 +126,13 @@ TEST_F(PunchableTest, AContentChangeOfTheHitStaysInItsRecord)
 	FContentClassBuilder Builder = MakeBuilder(TEXT("BP_HitChanger"), ACollisionTestActor::StaticClass());
 	Builder.ImplementInterface(UPunchable::StaticClass());
 	Builder.ImplementEvent(TEXT("GotPunched"),
-		[](UObject*, FContentParms& Parms)
-		{
-			FHitResult Hit = Parms.Get<FHitResult>(TEXT("Hit"));
-			Hit.Time = 0.75f;
-			Parms.Set(TEXT("Hit"), Hit);
-			Parms.Set(TEXT("DistanceLeft"), 5.f);
-		});
+	                       [](UObject*, FContentParms& Parms)
+	                       {
+		                       FHitResult Hit = Parms.Get<FHitResult>(TEXT("Hit"));
+		                       Hit.Time = 0.75f;
+		                       Parms.Set(TEXT("Hit"), Hit);
+		                       Parms.Set(TEXT("DistanceLeft"), 5.f);
+	                       });
 	UClass* ChangerClass = Register(Builder);
 	ASSERT_NE(ChangerClass, nullptr);
 	AActor* Changer = SpawnActor<AActor>(ChangerClass, FVector(800.f, 0.f, 100.f));
@@ -146,15 +146,16 @@ TEST_F(PunchableTest, AContentSubclassOfTheCharacterOverridesTheNativeBody)
 {
 	FContentClassBuilder Builder = MakeBuilder(TEXT("BP_Dodger"), AMOXUCharacter::StaticClass());
 	EXPECT_TRUE(Builder.OverrideNativeEvent(TEXT("GotPunched"),
-		[this](UObject*, FContentParms& Parms)
-		{
-			Received.Take(Parms);
-			Parms.SetReturn(Parms.Get<float>(TEXT("DistanceLeft")) > 100.f);
-		}))
-		<< *Builder.GetLastError();
+	                                        [this](UObject*, FContentParms& Parms)
+	                                        {
+		                                        Received.Take(Parms);
+		                                        Parms.SetReturn(Parms.Get<float>(TEXT("DistanceLeft")) > 100.f);
+	                                        }))
+	    << *Builder.GetLastError();
 	UClass* DodgerClass = Register(Builder);
 	ASSERT_NE(DodgerClass, nullptr);
-	AMOXUCharacter* Dodger = SpawnFighter(TEXT("Dodger"), FVector(500.f, 0.f, FighterZ), FRotator::ZeroRotator, DodgerClass);
+	AMOXUCharacter* Dodger =
+	    SpawnFighter(TEXT("Dodger"), FVector(500.f, 0.f, FighterZ), FRotator::ZeroRotator, DodgerClass);
 
 	EXPECT_TRUE(Punch(Dodger));
 	EXPECT_EQ(Received.Calls, 1);
@@ -172,7 +173,7 @@ TEST_F(PunchableTest, AnOverrideMayRunTheNativeBody)
 	UClass* BrawlerClass = Register(Builder);
 	ASSERT_NE(BrawlerClass, nullptr);
 	AMOXUCharacter* Brawler =
-		SpawnFighter(TEXT("Brawler"), FVector(500.f, 0.f, FighterZ), FRotator::ZeroRotator, BrawlerClass);
+	    SpawnFighter(TEXT("Brawler"), FVector(500.f, 0.f, FighterZ), FRotator::ZeroRotator, BrawlerClass);
 
 	EXPECT_TRUE(Punch(Brawler));
 	EXPECT_EQ(Recorder.Count(TEXT("OnGotPunchedEvent"), Brawler), 1);
@@ -230,9 +231,9 @@ TEST_F(PunchableTest, React2AttackRunsOnlyWhereContentImplementsIt)
 	bool bCharged = false;
 	FContentClassBuilder Listening = MakeBuilder(TEXT("BP_Listener"), ACollisionTestActor::StaticClass());
 	Listening.ImplementInterface(UReacts2PlayerAttack::StaticClass());
-	EXPECT_TRUE(Listening.ImplementEvent(TEXT("React2Attack"),
-		[&bCharged](UObject*, FContentParms& Parms) { bCharged = Parms.Get<bool>(TEXT("bWasHitFullyCharged")); }))
-		<< *Listening.GetLastError();
+	EXPECT_TRUE(Listening.ImplementEvent(TEXT("React2Attack"), [&bCharged](UObject*, FContentParms& Parms)
+	                                     { bCharged = Parms.Get<bool>(TEXT("bWasHitFullyCharged")); }))
+	    << *Listening.GetLastError();
 	UClass* ListenerClass = Register(Listening);
 	ASSERT_NE(ListenerClass, nullptr);
 	AActor* Listener = SpawnActor<AActor>(ListenerClass);
@@ -246,18 +247,18 @@ TEST_F(PunchableDeathTest, DirectEventCallsAndBadTargetsAreFatal)
 {
 	IPunchable* Native = Hero;
 	EXPECT_DEATH(Native->GotPunched(Hero, FHitResult(1.f), false, 0.f, 0.f, FVector::ZeroVector),
-		"Do not directly call Event functions in Interfaces. Call Execute_GotPunched instead.");
+	             "Do not directly call Event functions in Interfaces. Call Execute_GotPunched instead.");
 	FLooseReactor Reactor;
 	EXPECT_DEATH(Reactor.React2Attack(FHitResult(1.f), false),
-		"Do not directly call Event functions in Interfaces. Call Execute_React2Attack instead.");
+	             "Do not directly call Event functions in Interfaces. Call Execute_React2Attack instead.");
 	EXPECT_DEATH(Reactor._getUObject(), "Missing required implementation.");
 
 	EXPECT_DEATH(IPunchable::Execute_GotPunched(nullptr, Hero, FHitResult(1.f), false, 0.f, 0.f, FVector::ZeroVector),
-		"O != NULL");
+	             "O != NULL");
 	AActor* Plain = SpawnActor<ACollisionTestActor>();
 	EXPECT_DEATH(IPunchable::Execute_GotPunched(Plain, Hero, FHitResult(1.f), false, 0.f, 0.f, FVector::ZeroVector),
-		"ImplementsInterface\\(UPunchable::StaticClass\\(\\)\\)");
+	             "ImplementsInterface\\(UPunchable::StaticClass\\(\\)\\)");
 	EXPECT_DEATH(IReacts2PlayerAttack::Execute_React2Attack(Plain, FHitResult(1.f), false),
-		"ImplementsInterface\\(UReacts2PlayerAttack::StaticClass\\(\\)\\)");
+	             "ImplementsInterface\\(UReacts2PlayerAttack::StaticClass\\(\\)\\)");
 }
 }

@@ -133,7 +133,7 @@ TEST_F(FContentClassEventsTest, InterfaceImplementedInContentIsFoundAndItsEvents
 	EXPECT_EQ(Reacted, 1.25f);
 }
 
-TEST_F(FContentClassEventsTest, ContentSubclassOfANativeImplementerOverridesTheInterfaceEvent)
+TEST_F(FContentClassEventsTest, ContentSubclassOverridesAnInterfaceEventItsParentImplementsNatively)
 {
 	FContentClassBuilder Builder(ClassName(TEXT("BP_Stubborn")), AContentClassTestFighter::StaticClass());
 	ASSERT_TRUE(Builder.OverrideNativeEvent(TEXT("TakeHit"),

@@ -108,6 +108,10 @@ TEST(Executable, BadContentIsRefusedWithItsMessage)
 	     "LogLaunch: Error: Content/Maps/Bad/WrongType.json: worldSettings.TimeDilation: expected a number, got "
 	     "\"fast\""},
 	    {TestProjectDir(),
+	     {"-map=/Game/Maps/Bad/BadGameMode"},
+	     "LogLaunch: Error: Content/Maps/Bad/BadGameMode.json: worldSettings.DefaultGameMode: "
+	     "Content/Blueprints/Bad/BP_BadGameMode.json: defaults.DefaultPawnClass: class 'PlayerStart' is not a Pawn"},
+	    {TestProjectDir(),
 	     {"-map=/Game/Maps/Nowhere"},
 	     "LogLaunch: Error: Content/Maps/Nowhere.json: file not found or not readable"},
 	    {TestProjectDir(), {"-map=Maps/Small"}, "LogLaunch: Error: 'Maps/Small' is not a content path"},

@@ -4,7 +4,7 @@
 
 #include "Engine/Engine.h"
 #include "Fixture/WorldFixture.h"
-#include "GameFramework/PlayerStart.h"
+#include "ReflectionTestObject.h"
 #include "RunConsoleReport.h"
 #include "RunRecorder.h"
 #include "RunTraceWriter.h"
@@ -36,31 +36,30 @@ protected:
 
 TEST_F(FRunRecorderTest, RecordsBroadcastsAndMessagesWithFrameTimeAndParameters)
 {
-	APlayerStart* Start = SpawnActor<APlayerStart>();
+	UReflectionTestObject* Object = NewObject<UReflectionTestObject>();
 	TickFrames(2);
 	GEngine->AddOnScreenDebugMessage(7, 1.5f, FColor::Red, TEXT("Ouch"));
-	Start->Destroy();
+	Object->OnPair.Broadcast(FVector(1.f, 2.5f, -3.f), FName(TEXT("Left")));
 
 	const FString Frame = FString::Printf(TEXT("%llu"), (unsigned long long)GFrameCounter);
 	const FString Time(FPropertyJson::FloatToJson(World->GetTimeSeconds()).dump());
-	ASSERT_GE(Lines.size(), 3u);
-	EXPECT_EQ(Lines[0], *FString::Printf(TEXT(R"({"frame":%s,"time":%s,"kind":"message","params":{"text":"Ouch","key":7,)"
-											  R"("duration":1.5,"color":"%s"}})"),
+	ASSERT_EQ(Lines.size(), 2u);
+	EXPECT_EQ(Lines[0], *FString::Printf(TEXT(R"({"frame":%s,"time":%s,"kind":"message","params":{"text":"Ouch",)"
+											  R"("key":7,"duration":1.5,"color":"%s"}})"),
 							*Frame, *Time, *FColor::Red.ToString()));
-	EXPECT_EQ(Lines[1], *FString::Printf(TEXT(R"({"frame":%s,"time":%s,"kind":"broadcast","object":"%s","class":"PlayerStart",)"
-											  R"("name":"OnEndPlay","params":{"Actor":"%s","EndPlayReason":"Destroyed"}})"),
-							*Frame, *Time, *Start->GetName(), *Start->GetName()));
-	EXPECT_EQ(Lines[2], *FString::Printf(TEXT(R"({"frame":%s,"time":%s,"kind":"broadcast","object":"%s","class":"PlayerStart",)"
-											  R"("name":"OnDestroyed","params":{"DestroyedActor":"%s"}})"),
-							*Frame, *Time, *Start->GetName(), *Start->GetName()));
+	EXPECT_EQ(Lines[1], *FString::Printf(TEXT(R"({"frame":%s,"time":%s,"kind":"broadcast","object":"%s",)"
+											  R"("class":"ReflectionTestObject","name":"OnPair",)"
+											  R"("params":{"Where":{"X":1.0,"Y":2.5,"Z":-3.0},"What":"Left"}})"),
+							*Frame, *Time, *Object->GetName()));
 
 	RunRecorder.Stop();
-	EXPECT_TRUE(Recorder.Count(TEXT("OnDestroyed"), Start) == 1) << "the fixture's own recorder kept hearing";
+	EXPECT_EQ(Recorder.Count(TEXT("OnPair"), Object), 1) << "the fixture's own recorder kept hearing";
 }
 
 TEST(RunConsoleReport, FormatsValuesCompactly)
 {
 	const nlohmann::ordered_json Value = nlohmann::ordered_json::parse(
 		R"({"Where": {"X": 1.5, "Y": -0.0, "Z": 100.25}, "Names": ["A", "B"], "Count": 3, "bOn": true, "Who": null})");
-	EXPECT_EQ(FRunConsoleReport::FormatValue(Value), TEXT("(Where=(X=1.5,Y=0,Z=100.25),Names=[A,B],Count=3,bOn=true,Who=null)"));
+	EXPECT_EQ(FRunConsoleReport::FormatValue(Value),
+		TEXT("(Where=(X=1.5,Y=0,Z=100.25),Names=[A,B],Count=3,bOn=true,Who=null)"));
 }

@@ -17,6 +17,7 @@
 // same text.
 
 #include "CoreMinimal.h"
+#include "UObject/ContentValue.h"
 
 class UClass;
 class UFunction;
@@ -24,8 +25,6 @@ class UObject;
 class UProperty;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogScript, Log, All);
-
-#include "UObject/ContentValue.h"
 
 struct COREUOBJECT_API FBlueprintAccess
 {

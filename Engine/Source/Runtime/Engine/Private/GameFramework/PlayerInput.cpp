@@ -219,13 +219,14 @@ float UPlayerInput::GetKeyValue(FKey InKey) const
 void UPlayerInput::AddActionMapping(const FInputActionKeyMapping& KeyMapping)
 {
 	EnsureKeyMaps();
-	ActionMappings.Add(KeyMapping);
+	// A mapping that is already there is not added twice, so its key is not counted twice.
+	ActionMappings.AddUnique(KeyMapping);
 }
 
 void UPlayerInput::AddAxisMapping(const FInputAxisKeyMapping& KeyMapping)
 {
 	EnsureKeyMaps();
-	AxisMappings.Add(KeyMapping);
+	AxisMappings.AddUnique(KeyMapping);
 }
 
 void UPlayerInput::ForceRebuildingKeyMaps()

@@ -43,6 +43,8 @@ struct FInputActionKeyMapping
 	bool bCtrl = false;
 	bool bAlt = false;
 	bool bCmd = false;
+
+	bool operator==(const FInputActionKeyMapping& Other) const = default;
 };
 
 struct FInputAxisKeyMapping
@@ -56,6 +58,8 @@ struct FInputAxisKeyMapping
 	FName AxisName;
 	FKey Key;
 	float Scale = 1.f;
+
+	bool operator==(const FInputAxisKeyMapping& Other) const = default;
 };
 
 UCLASS(Transient, config = Input)
