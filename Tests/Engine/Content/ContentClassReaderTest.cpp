@@ -5,6 +5,8 @@
 #include "Content/ContentLoader.h"
 #include "Content/ContentPaths.h"
 #include "Content/ContentScriptRegistry.h"
+#include "ContentClassTestFighter.h"
+#include "ContentClassTestHittable.h"
 #include "ContentTestActor.h"
 #include "Curves/CurveFloat.h"
 #include "Engine/Content/ContentTestFixture.h"
@@ -15,6 +17,14 @@ int32 BeginPlayCount = 0;
 
 const FContentScriptRegistrant CountBeginPlay(
 	TEXT("ContentTests.CountBeginPlay"), [](UObject*, FContentParms&) { ++BeginPlayCount; });
+const FContentScriptRegistrant TakeStrongHits(TEXT("ContentTests.TakeStrongHits"),
+	[](UObject*, FContentParms& Parms) { Parms.SetReturn(Parms.Get<float>(TEXT("Strength")) > 1.f); });
+const FContentScriptRegistrant DoubleTheNativeScore(TEXT("ContentTests.DoubleTheNativeScore"),
+	[](UObject*, FContentParms& Parms)
+	{
+		Parms.CallParent();
+		Parms.SetReturn(Parms.Get<int32>(TEXT("ReturnValue")) * 2);
+	});
 } // namespace
 
 TEST_F(FContentTest, ContentClassFileMakesAClassWithDefaultsComponentsAndEvents)
@@ -49,6 +59,25 @@ TEST_F(FContentTest, ContentClassFileMakesAClassWithDefaultsComponentsAndEvents)
 	BeginPlayCount = 0;
 	World->BeginPlay();
 	EXPECT_EQ(BeginPlayCount, 1) << "the parent's event runs the script body named in the file";
+}
+
+TEST_F(FContentTest, ContentClassImplementsInterfacesAndOverridesNativeEvents)
+{
+	FString Error;
+	UClass* Hittable = FContentLoader::ResolveClass(TEXT("/Game/Blueprints/BP_Hittable"), Error);
+	ASSERT_NE(Hittable, nullptr) << *Error;
+	EXPECT_TRUE(Hittable->ImplementsInterface(UContentClassTestHittable::StaticClass()));
+	AActor* Target = World->SpawnActor<AActor>(Hittable);
+	ASSERT_NE(Target, nullptr);
+	EXPECT_TRUE(IContentClassTestHittable::Execute_TakeHit(Target, nullptr, 5.f, FVector::ZeroVector));
+	EXPECT_FALSE(IContentClassTestHittable::Execute_TakeHit(Target, nullptr, 0.5f, FVector::ZeroVector));
+
+	UClass* Scorer = FContentLoader::ResolveClass(TEXT("/Game/Blueprints/BP_Scorer"), Error);
+	ASSERT_NE(Scorer, nullptr) << *Error;
+	AContentClassTestFighter* Fighter = World->SpawnActor<AContentClassTestFighter>(Scorer);
+	ASSERT_NE(Fighter, nullptr);
+	EXPECT_EQ(Fighter->ScorePunch(300.f), 6) << "the override doubles what the native body answers";
+	EXPECT_EQ(Fighter->NativeScoreCalls, 1);
 }
 
 TEST_F(FContentTest, BadContentClassFileIsRefusedAndRegistersNothing)

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "Content/ContentLoader.h"
 #include "Content/ContentPaths.h"
 #include "Content/LevelLoader.h"
 #include "Content/ProjectDescriptor.h"
@@ -148,20 +147,7 @@ int32 FEngineLoop::Init()
 
 bool FEngineLoop::LoadMap(FString& OutError)
 {
-	if (!FLevelLoader::LoadMap(World, MapPath, OutError))
-	{
-		return false;
-	}
-	// The project's default game mode may be a content class: loaded here, the world finds it by name.
-	FString DefaultGameMode;
-	if (GConfig->GetString(TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GlobalDefaultGameMode"),
-			DefaultGameMode, GEngineIni) &&
-		FContentPaths::IsGamePath(DefaultGameMode) && !FContentLoader::ResolveClass(DefaultGameMode, OutError))
-	{
-		OutError = FString::Printf(TEXT("GlobalDefaultGameMode: %s"), *OutError);
-		return false;
-	}
-	if (!World->SetGameMode(FString(), OutError))
+	if (!FLevelLoader::LoadMap(World, MapPath, OutError) || !World->SetGameMode(FString(), OutError))
 	{
 		return false;
 	}

@@ -1,5 +1,7 @@
 #include "Engine/World.h"
 
+#include "Content/ContentLoader.h"
+#include "Content/ContentPaths.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/Level.h"
@@ -93,12 +95,19 @@ UClass* UWorld::FindGameModeClass(FString& OutError) const
 	    GConfig->GetString(GameMapsSettingsSection, TEXT("GlobalDefaultGameMode"), GlobalDefault, GEngineIni) &&
 	    !GlobalDefault.IsEmpty())
 	{
-		UClass* Class = FindClassByPathOrName(GlobalDefault);
+		// A content class path ("/Game/Blueprints/BP_Mode") is loaded on first use.
+		FString ContentError;
+		UClass* Class = FContentPaths::IsGamePath(GlobalDefault) ? FContentLoader::ResolveClass(GlobalDefault, ContentError)
+		                                                         : FindClassByPathOrName(GlobalDefault);
 		if (!Class || !Class->IsChildOf(AGameModeBase::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract))
 		{
 			OutError = FString::Printf(TEXT("%s: [%s] GlobalDefaultGameMode=%s is not a game mode class that can be "
 			                                "spawned."),
 			                           *GEngineIni, GameMapsSettingsSection, *GlobalDefault);
+			if (!ContentError.IsEmpty())
+			{
+				OutError += TEXT(" ") + ContentError;
+			}
 			return nullptr;
 		}
 		return Class;
