@@ -3,7 +3,7 @@
 #include "Components/BoxComponent.h"
 #include "Components/SphereComponent.h"
 #include "Engine/CollisionProfile.h"
-#include "Engine/Input/CategoryLogCapture.h"
+#include "Fixture/LogCapture.h"
 
 namespace
 {
@@ -150,7 +150,7 @@ TEST_F(CollisionSettingsTest, AnUnknownProfileWarnsAndChangesNothing)
 	Sphere->SetCollisionProfileName(UCollisionProfile::Pawn_ProfileName);
 	const FCollisionResponseContainer Before = Sphere->GetCollisionResponseToChannels();
 
-	FCategoryLogCapture Log(FName(TEXT("LogCollision")));
+	FLogCapture Log(FName(TEXT("LogCollision")));
 	Sphere->SetCollisionProfileName(FName(TEXT("NoSuchProfile")));
 
 	ASSERT_EQ(Log.Lines.Num(), 1);
@@ -182,7 +182,7 @@ TEST_F(CollisionSettingsTest, AProfileNamedBeforeRegistrationIsAppliedThen)
 	EXPECT_EQ(Sphere->GetCollisionObjectType(), ECC_WorldDynamic);
 	EXPECT_EQ(Sphere->GetCollisionResponseToChannel(ECC_Pawn), ECR_Block);
 
-	FCategoryLogCapture Log(FName(TEXT("LogCollision")));
+	FLogCapture Log(FName(TEXT("LogCollision")));
 	USphereComponent* Bad = SpawnShape<USphereComponent>(
 	    TEXT("Bad"), FVector(500.f, 0.f, 0.f),
 	    [](USphereComponent& Shape) { Shape.BodyInstance.CollisionProfileName = FName(TEXT("Nope")); });

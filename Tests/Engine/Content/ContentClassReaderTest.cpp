@@ -15,16 +15,16 @@ namespace
 {
 int32 BeginPlayCount = 0;
 
-const FContentScriptRegistrant CountBeginPlay(
-	TEXT("ContentTests.CountBeginPlay"), [](UObject*, FContentParms&) { ++BeginPlayCount; });
-const FContentScriptRegistrant TakeStrongHits(TEXT("ContentTests.TakeStrongHits"),
-	[](UObject*, FContentParms& Parms) { Parms.SetReturn(Parms.Get<float>(TEXT("Strength")) > 1.f); });
+const FContentScriptRegistrant CountBeginPlay(TEXT("ContentTests.CountBeginPlay"),
+                                              [](UObject*, FContentParms&) { ++BeginPlayCount; });
+const FContentScriptRegistrant TakeStrongHits(TEXT("ContentTests.TakeStrongHits"), [](UObject*, FContentParms& Parms)
+                                              { Parms.SetReturn(Parms.Get<float>(TEXT("Strength")) > 1.f); });
 const FContentScriptRegistrant DoubleTheNativeScore(TEXT("ContentTests.DoubleTheNativeScore"),
-	[](UObject*, FContentParms& Parms)
-	{
-		Parms.CallParent();
-		Parms.SetReturn(Parms.Get<int32>(TEXT("ReturnValue")) * 2);
-	});
+                                                    [](UObject*, FContentParms& Parms)
+                                                    {
+	                                                    Parms.CallParent();
+	                                                    Parms.SetReturn(Parms.Get<int32>(TEXT("ReturnValue")) * 2);
+                                                    });
 } // namespace
 
 TEST_F(FContentTest, ContentClassFileMakesAClassWithDefaultsComponentsAndEvents)
@@ -41,8 +41,8 @@ TEST_F(FContentTest, ContentClassFileMakesAClassWithDefaultsComponentsAndEvents)
 	ASSERT_NE(Child, nullptr) << *Error;
 	ASSERT_TRUE(LoadLevelText(TEXT(R"({"type": "Level", "actors": [
 		{"class": "/Game/Blueprints/BP_TargetChild", "name": "Placed", "properties": {"Speed": 4}}]})"),
-		Error))
-		<< *Error;
+	                          Error))
+	    << *Error;
 	AContentTestActor* Placed = FindLevelActor<AContentTestActor>(TEXT("Placed"));
 	ASSERT_NE(Placed, nullptr);
 	EXPECT_EQ(Placed->GetClass(), Child);
@@ -54,7 +54,7 @@ TEST_F(FContentTest, ContentClassFileMakesAClassWithDefaultsComponentsAndEvents)
 	EXPECT_EQ(Placed->Curve->GetName(), TEXT("Ramp"));
 	EXPECT_VECTOR_NEAR(Placed->Box->GetUnscaledBoxExtent(), FVector(5.f, 6.f, 7.f), 1e-6f);
 	EXPECT_FLOAT_EQ(Placed->DefaultsSphere->GetUnscaledSphereRadius(), 9.f)
-		<< "a DefaultsOnly component is edited in class defaults";
+	    << "a DefaultsOnly component is edited in class defaults";
 
 	BeginPlayCount = 0;
 	World->BeginPlay();
@@ -87,18 +87,19 @@ TEST_F(FContentTest, BadContentClassFileIsRefusedAndRegistersNothing)
 		const TCHAR* Path;
 		const TCHAR* Error;
 	} Cases[] = {
-		{TEXT("/Game/Blueprints/Bad/BP_LoopA"),
-			TEXT("Content/Blueprints/Bad/BP_LoopA.json: parent: Content/Blueprints/Bad/BP_LoopB.json: parent: "
-				 "Content/Blueprints/Bad/BP_LoopA.json: the class /Game/Blueprints/Bad/BP_LoopA derives from itself")},
-		{TEXT("/Game/Blueprints/Bad/BP_UnknownBody"),
-			TEXT("Content/Blueprints/Bad/BP_UnknownBody.json: events.ReceiveBeginPlay: no script body is registered "
-				 "as 'ContentTests.Nobody'")},
-		{TEXT("/Game/Blueprints/Bad/BP_InstanceOnly"),
-			TEXT("Content/Blueprints/Bad/BP_InstanceOnly.json: defaults.InstanceOnly: ")},
-		{TEXT("/Game/Blueprints/Bad/BP_NotAnEvent"), TEXT("Content/Blueprints/Bad/BP_NotAnEvent.json: events.Destroy: ")},
-		{TEXT("/Game/Blueprints/Bad/BP_BadComponentValue"),
-			TEXT("Content/Blueprints/Bad/BP_BadComponentValue.json: components.Box.BoxExtent.X: expected a number, got "
-				 "\"wide\"")},
+	    {TEXT("/Game/Blueprints/Bad/BP_LoopA"),
+	     TEXT("Content/Blueprints/Bad/BP_LoopA.json: parent: Content/Blueprints/Bad/BP_LoopB.json: parent: "
+	          "Content/Blueprints/Bad/BP_LoopA.json: the class /Game/Blueprints/Bad/BP_LoopA derives from itself")},
+	    {TEXT("/Game/Blueprints/Bad/BP_UnknownBody"),
+	     TEXT("Content/Blueprints/Bad/BP_UnknownBody.json: events.ReceiveBeginPlay: no script body is registered "
+	          "as 'ContentTests.Nobody'")},
+	    {TEXT("/Game/Blueprints/Bad/BP_InstanceOnly"),
+	     TEXT("Content/Blueprints/Bad/BP_InstanceOnly.json: defaults.InstanceOnly: ")},
+	    {TEXT("/Game/Blueprints/Bad/BP_NotAnEvent"),
+	     TEXT("Content/Blueprints/Bad/BP_NotAnEvent.json: events.Destroy: ")},
+	    {TEXT("/Game/Blueprints/Bad/BP_BadComponentValue"),
+	     TEXT("Content/Blueprints/Bad/BP_BadComponentValue.json: components.Box.BoxExtent.X: expected a number, got "
+	          "\"wide\"")},
 	};
 	for (const auto& Case : Cases)
 	{

@@ -2,7 +2,7 @@
 // new objects, each under its rule, with refusals logged and nothing changed.
 
 #include "ContentClassTestSupport.h"
-#include "Engine/Input/CategoryLogCapture.h"
+#include "Fixture/LogCapture.h"
 #include "Kismet/KismetMathLibrary.h"
 #include "ReflectionTestAbstract.h"
 #include "ReflectionTestObject.h"
@@ -33,7 +33,7 @@ protected:
 		EXPECT_TRUE(Mentions(ScriptLog.Lines[0], Fragment));
 	}
 
-	FCategoryLogCapture ScriptLog{FName(TEXT("LogScript"))};
+	FLogCapture ScriptLog{FName(TEXT("LogScript"))};
 	AContentClassTestFighter* Target = nullptr;
 	// A content subclass of the fighter, and an unrelated content class.
 	UClass* FighterContent = nullptr;

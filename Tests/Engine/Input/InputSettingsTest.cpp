@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine/Input/CategoryLogCapture.h"
+#include "Fixture/LogCapture.h"
 #include "GameFramework/InputSettings.h"
 #include "Misc/ConfigCacheIni.h"
 
@@ -92,7 +92,7 @@ TEST(InputSettings, BadMappingsAreReportedAndSkipped)
 	};
 	for (const FCase& Case : Cases)
 	{
-		FCategoryLogCapture Log(TEXT("LogInput"));
+		FLogCapture Log(TEXT("LogInput"));
 		TArray<FString> Errors;
 		const UInputSettings* Settings =
 		    LoadSettings(FString::Printf(TEXT("[/Script/Engine.InputSettings]\n"
@@ -113,7 +113,7 @@ TEST(InputSettings, BadMappingsAreReportedAndSkipped)
 
 TEST(InputSettings, MalformedStructValuesAreReportedToo)
 {
-	FCategoryLogCapture Log(TEXT("LogInput"));
+	FLogCapture Log(TEXT("LogInput"));
 	TArray<FString> Errors;
 	const UInputSettings* Settings = LoadSettings(TEXT("[/Script/Engine.InputSettings]\n"
 	                                                   "+ActionMappings=ActionName=Fire\n"

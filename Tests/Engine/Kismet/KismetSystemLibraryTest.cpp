@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Engine.h"
-#include "Engine/Input/CategoryLogCapture.h"
+#include "Fixture/LogCapture.h"
 #include "Engine/OnScreenMessages.h"
 #include "Fixture/WorldFixture.h"
 #include "InputTestReceiver.h"
@@ -27,7 +27,7 @@ protected:
 	static FOnScreenMessages& Messages() { return GEngine->OnScreenMessages; }
 
 	UObject* Speaker = nullptr;
-	FCategoryLogCapture Log{TEXT("LogBlueprintUserMessages")};
+	FLogCapture Log{TEXT("LogBlueprintUserMessages")};
 };
 } // namespace
 

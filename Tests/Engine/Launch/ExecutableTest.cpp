@@ -35,8 +35,8 @@ TEST(Executable, PlaysTheDefaultMapOfItsProjectAndTracesWhatHappens)
 {
 	FScratchDir Scratch;
 	const std::string Trace = (Scratch.Path / "trace.jsonl").string();
-	const FRunResult Run = RunExecutable(TestProjectDir(),
-		{"-input=" + TestProjectDir() + "/Content/Input/Walk.txt", "-frames=90", "-fps=30", "-trace=" + Trace});
+	const FRunResult Run = RunExecutable(TestProjectDir(), {"-input=" + TestProjectDir() + "/Content/Input/Walk.txt",
+	                                                        "-frames=90", "-fps=30", "-trace=" + Trace});
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
 	EXPECT_TRUE(Contains(Run.StdOut, "Loading /Game/Maps/Small\n"));
 	EXPECT_TRUE(Contains(Run.StdOut, "[   0.000] event BP_Pawn_C_0.ReceiveBeginPlay()\n"));
@@ -50,7 +50,7 @@ TEST(Executable, PlaysTheDefaultMapOfItsProjectAndTracesWhatHappens)
 	const std::vector<json> Lines = ReadTrace(Trace);
 	ASSERT_GE(Lines.size(), 3u);
 	EXPECT_EQ(Lines[0].dump(), R"({"frame":0,"time":0.0,"kind":"event","object":"BP_Pawn_C_0","class":"BP_Pawn_C",)"
-							   R"("name":"ReceivePossessed","params":{"NewController":"PlayerController_0"}})");
+	                           R"("name":"ReceivePossessed","params":{"NewController":"PlayerController_0"}})");
 	EXPECT_EQ(Lines[1]["object"], "BP_GameMode_C_0");
 	EXPECT_EQ(Lines[1]["name"], "ReceiveBeginPlay");
 	EXPECT_EQ(Lines[2]["object"], "BP_Pawn_C_0");
@@ -119,6 +119,10 @@ TEST(Executable, BadContentIsRefusedWithItsMessage)
 	    {TestDataDir() + "/BadProjects/BadIni",
 	     {},
 	     "LogLaunch: Error: " + TestDataDir() + "/BadProjects/BadIni/Config/DefaultEngine.ini(3): expected Key=Value"},
+	    {TestDataDir() + "/BadProjects/MissingGameMode",
+	     {},
+	     "GlobalDefaultGameMode=/Game/Blueprints/BP_Missing is not a game mode class that can be spawned. "
+	     "Content/Blueprints/BP_Missing.json: file not found or not readable"},
 	    {TestDataDir() + "/BadProjects/UnknownModule",
 	     {},
 	     "LogLaunch: Error: module 'MOXUExtras' named by MOXU.uproject could not be loaded"},

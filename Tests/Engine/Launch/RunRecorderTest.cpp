@@ -22,7 +22,7 @@ protected:
 	{
 		FWorldFixture::SetUp();
 		RunRecorder.AddListener([this](const FRunRecord& Record)
-			{ Lines.push_back(FRunTraceWriter::ToJson(Record).dump()); });
+		                        { Lines.push_back(FRunTraceWriter::ToJson(Record).dump()); });
 		RunRecorder.Start(World);
 	}
 
@@ -45,12 +45,12 @@ TEST_F(FRunRecorderTest, RecordsBroadcastsAndMessagesWithFrameTimeAndParameters)
 	const FString Time(FPropertyJson::FloatToJson(World->GetTimeSeconds()).dump());
 	ASSERT_EQ(Lines.size(), 2u);
 	EXPECT_EQ(Lines[0], *FString::Printf(TEXT(R"({"frame":%s,"time":%s,"kind":"message","params":{"text":"Ouch",)"
-											  R"("key":7,"duration":1.5,"color":"%s"}})"),
-							*Frame, *Time, *FColor::Red.ToString()));
+	                                          R"("key":7,"duration":1.5,"color":"%s"}})"),
+	                                     *Frame, *Time, *FColor::Red.ToString()));
 	EXPECT_EQ(Lines[1], *FString::Printf(TEXT(R"({"frame":%s,"time":%s,"kind":"broadcast","object":"%s",)"
-											  R"("class":"ReflectionTestObject","name":"OnPair",)"
-											  R"("params":{"Where":{"X":1.0,"Y":2.5,"Z":-3.0},"What":"Left"}})"),
-							*Frame, *Time, *Object->GetName()));
+	                                          R"("class":"ReflectionTestObject","name":"OnPair",)"
+	                                          R"("params":{"Where":{"X":1.0,"Y":2.5,"Z":-3.0},"What":"Left"}})"),
+	                                     *Frame, *Time, *Object->GetName()));
 
 	RunRecorder.Stop();
 	EXPECT_EQ(Recorder.Count(TEXT("OnPair"), Object), 1) << "the fixture's own recorder kept hearing";
@@ -59,7 +59,7 @@ TEST_F(FRunRecorderTest, RecordsBroadcastsAndMessagesWithFrameTimeAndParameters)
 TEST(RunConsoleReport, FormatsValuesCompactly)
 {
 	const nlohmann::ordered_json Value = nlohmann::ordered_json::parse(
-		R"({"Where": {"X": 1.5, "Y": -0.0, "Z": 100.25}, "Names": ["A", "B"], "Count": 3, "bOn": true, "Who": null})");
+	    R"({"Where": {"X": 1.5, "Y": -0.0, "Z": 100.25}, "Names": ["A", "B"], "Count": 3, "bOn": true, "Who": null})");
 	EXPECT_EQ(FRunConsoleReport::FormatValue(Value),
-		TEXT("(Where=(X=1.5,Y=0,Z=100.25),Names=[A,B],Count=3,bOn=true,Who=null)"));
+	          TEXT("(Where=(X=1.5,Y=0,Z=100.25),Names=[A,B],Count=3,bOn=true,Who=null)"));
 }

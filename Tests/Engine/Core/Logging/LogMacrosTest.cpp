@@ -5,6 +5,8 @@
 #include "Misc/OutputDevice.h"
 #include "Misc/OutputDeviceRedirector.h"
 
+#include "Fixture/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 DEFINE_LOG_CATEGORY_STATIC(LogCoreTestQuiet, Warning, All);
@@ -12,35 +14,11 @@ DEFINE_LOG_CATEGORY_STATIC(LogCoreTestCapped, Log, Warning);
 
 namespace
 {
-class FLineCapture : public FOutputDevice
-{
-public:
-	void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override
-	{
-		Lines.Add(FormatLogLine(Verbosity, Category, V));
-	}
-
-	TArray<FString> Lines;
-};
-
 // Captures what is logged during a test and keeps it off the console.
 class LogMacros : public testing::Test
 {
 protected:
-	void SetUp() override
-	{
-		bWasConsoleEnabled = GLog->SetConsoleOutputEnabled(false);
-		GLog->AddOutputDevice(&Capture);
-	}
-
-	void TearDown() override
-	{
-		GLog->RemoveOutputDevice(&Capture);
-		GLog->SetConsoleOutputEnabled(bWasConsoleEnabled);
-	}
-
-	FLineCapture Capture;
-	bool bWasConsoleEnabled = true;
+	FLogCapture Capture;
 };
 }
 

@@ -5,36 +5,12 @@
 #include "Misc/OutputDevice.h"
 #include "Misc/OutputDeviceRedirector.h"
 
+#include "Fixture/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
-class FErrorCapture : public FOutputDevice
-{
-public:
-	FErrorCapture()
-	{
-		bWasConsoleEnabled = GLog->SetConsoleOutputEnabled(false);
-		GLog->AddOutputDevice(this);
-	}
-
-	~FErrorCapture() override
-	{
-		GLog->RemoveOutputDevice(this);
-		GLog->SetConsoleOutputEnabled(bWasConsoleEnabled);
-	}
-
-	void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override
-	{
-		Lines.Add(FormatLogLine(Verbosity, Category, V));
-	}
-
-	TArray<FString> Lines;
-
-private:
-	bool bWasConsoleEnabled = true;
-};
-
 bool EnsureOnce(bool bCondition)
 {
 	return ensure(bCondition);
@@ -64,7 +40,7 @@ TEST(Assertion, PassingChecksDoNothingAndVerifyEvaluatesOnce)
 
 TEST(Assertion, EnsureReportsOncePerCallSiteAndReturnsTheValue)
 {
-	FErrorCapture Capture;
+	FLogCapture Capture;
 	EXPECT_TRUE(EnsureOnce(true));
 	EXPECT_FALSE(EnsureOnce(false));
 	EXPECT_FALSE(EnsureOnce(false));

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include "Fixture/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -50,31 +52,6 @@ struct FFailingInitializer
 	IModuleInterface* InitializeModule() { return nullptr; }
 };
 
-class FErrorCapture : public FOutputDevice
-{
-public:
-	FErrorCapture()
-	{
-		bWasConsoleEnabled = GLog->SetConsoleOutputEnabled(false);
-		GLog->AddOutputDevice(this);
-	}
-
-	~FErrorCapture() override
-	{
-		GLog->RemoveOutputDevice(this);
-		GLog->SetConsoleOutputEnabled(bWasConsoleEnabled);
-	}
-
-	void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override
-	{
-		Lines.Add(FormatLogLine(Verbosity, Category, V));
-	}
-
-	TArray<FString> Lines;
-
-private:
-	bool bWasConsoleEnabled = true;
-};
 }
 
 IMPLEMENT_MODULE(FCoreTestModule, CoreTestModule)
@@ -85,7 +62,7 @@ IMPLEMENT_GAME_MODULE(FDefaultGameModuleImpl, CoreTestGameModule)
 TEST(ModuleManager, LoadsARegisteredModuleOnceByItsExactName)
 {
 	FModuleManager& Manager = FModuleManager::Get();
-	FErrorCapture Capture;
+	FLogCapture Capture;
 
 	// Same FName, other spelling: not this module.
 	EXPECT_EQ(Manager.LoadModule(TEXT("coretestmodule")), nullptr);
@@ -124,7 +101,7 @@ TEST(ModuleManager, DefaultGameModuleAnswersThatItIsAGameModule)
 TEST(ModuleManager, UnknownNamesAndFailingInitializersGiveNull)
 {
 	FModuleManager& Manager = FModuleManager::Get();
-	FErrorCapture Capture;
+	FLogCapture Capture;
 	EXPECT_EQ(Manager.LoadModule(TEXT("CoreTestNoSuchModule")), nullptr);
 
 	static FFailingInitializer Failing;

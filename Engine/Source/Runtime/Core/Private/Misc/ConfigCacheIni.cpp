@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "Misc/CString.h"
+#include "Misc/Char.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
@@ -22,18 +24,13 @@ FString ToString(FView V)
 	return FString(std::string(V));
 }
 
-bool IsSpace(char C)
-{
-	return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\v' || C == '\f';
-}
-
 FView Trim(FView V)
 {
-	while (!V.empty() && IsSpace(V.front()))
+	while (!V.empty() && FChar::IsWhitespace(V.front()))
 	{
 		V.remove_prefix(1);
 	}
-	while (!V.empty() && IsSpace(V.back()))
+	while (!V.empty() && FChar::IsWhitespace(V.back()))
 	{
 		V.remove_suffix(1);
 	}
@@ -42,32 +39,18 @@ FView Trim(FView V)
 
 bool EqualsIgnoreCase(FView A, FView B)
 {
-	if (A.size() != B.size())
-	{
-		return false;
-	}
-	for (size_t I = 0; I < A.size(); ++I)
-	{
-		const char CA = (A[I] >= 'A' && A[I] <= 'Z') ? char(A[I] - 'A' + 'a') : A[I];
-		const char CB = (B[I] >= 'A' && B[I] <= 'Z') ? char(B[I] - 'A' + 'a') : B[I];
-		if (CA != CB)
-		{
-			return false;
-		}
-	}
-	return true;
+	return A.size() == B.size() && FCString::Strnicmp(A.data(), B.data(), A.size()) == 0;
 }
 
 bool IsIdentifier(FView V)
 {
-	if (V.empty() || (V.front() >= '0' && V.front() <= '9'))
+	if (V.empty() || FChar::IsDigit(V.front()))
 	{
 		return false;
 	}
 	for (char C : V)
 	{
-		const bool bAlnum = (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '_';
-		if (!bAlnum)
+		if (!FChar::IsAlnum(C) && C != '_')
 		{
 			return false;
 		}
@@ -124,7 +107,7 @@ bool UnquoteValue(FView Value, std::string& Out, std::string& OutError)
 // Reads one field value up to the ',' or ')' that ends it, keeping nested "(...)" as written.
 bool ReadFieldValue(FView Text, size_t& Pos, std::string& Out, std::string& OutError)
 {
-	while (Pos < Text.size() && IsSpace(Text[Pos]))
+	while (Pos < Text.size() && FChar::IsWhitespace(Text[Pos]))
 	{
 		++Pos;
 	}
@@ -134,7 +117,7 @@ bool ReadFieldValue(FView Text, size_t& Pos, std::string& Out, std::string& OutE
 		{
 			return false;
 		}
-		while (Pos < Text.size() && IsSpace(Text[Pos]))
+		while (Pos < Text.size() && FChar::IsWhitespace(Text[Pos]))
 		{
 			++Pos;
 		}

@@ -44,7 +44,7 @@ class FClassFileReader
 {
 public:
 	FClassFileReader(const json& InRoot, const FContentLocation& InFile, const FPropertyJsonContext& InContext)
-		: Root(InRoot), File(InFile), Context(InContext)
+	    : Root(InRoot), File(InFile), Context(InContext)
 	{
 	}
 
@@ -68,8 +68,8 @@ private:
 UClass* FClassFileReader::Read(const FString& ClassName, UPackage* Package, FString& OutError)
 {
 	if (!FContentJson::CheckObject(Root, File,
-			{"type", "parent", "abstract", "defaults", "components", "interfaces", "events"}, {"type", "parent"},
-			OutError))
+	                               {"type", "parent", "abstract", "defaults", "components", "interfaces", "events"},
+	                               {"type", "parent"}, OutError))
 	{
 		return nullptr;
 	}
@@ -89,7 +89,7 @@ UClass* FClassFileReader::Read(const FString& ClassName, UPackage* Package, FStr
 	if (Parent->HasAnyClassFlags(CLASS_Interface))
 	{
 		OutError = ParentLocation.Error(
-			FString::Printf(TEXT("%s is an interface: list it under \"interfaces\""), *Parent->GetName()));
+		    FString::Printf(TEXT("%s is an interface: list it under \"interfaces\""), *Parent->GetName()));
 		return nullptr;
 	}
 
@@ -105,7 +105,7 @@ UClass* FClassFileReader::Read(const FString& ClassName, UPackage* Package, FStr
 	}
 	TArray<UClass*> Interfaces;
 	if (!ReadInterfaces(Builder, Interfaces, OutError) || !ReadDefaults(Builder, OutError) ||
-		!ReadEvents(Builder, Interfaces, OutError))
+	    !ReadEvents(Builder, Interfaces, OutError))
 	{
 		return nullptr;
 	}
@@ -188,8 +188,8 @@ bool FClassFileReader::ReadDefaults(FContentClassBuilder& Builder, FString& OutE
 			for (auto It = Component.value().begin(); It != Component.value().end(); ++It)
 			{
 				const FString Name(It.key());
-				if (!Builder.SetComponentDefaultFromJson(
-						*ComponentName, *Name, It.value(), Context, ComponentLocation.Member(Name).ToString()))
+				if (!Builder.SetComponentDefaultFromJson(*ComponentName, *Name, It.value(), Context,
+				                                         ComponentLocation.Member(Name).ToString()))
 				{
 					OutError = Builder.GetLastError();
 					return false;
@@ -236,8 +236,8 @@ bool FClassFileReader::ReadEvents(FContentClassBuilder& Builder, const TArray<UC
 		}
 		const UFunction* Inherited = Builder.GetParent()->FindFunctionByName(FName(*EventName));
 		const bool bOverride = !bOfContentInterface && Inherited && Inherited->HasAnyFunctionFlags(FUNC_Native);
-		const bool bAccepted = bOverride ? Builder.OverrideNativeEvent(*EventName, *Body)
-										 : Builder.ImplementEvent(*EventName, *Body);
+		const bool bAccepted =
+		    bOverride ? Builder.OverrideNativeEvent(*EventName, *Body) : Builder.ImplementEvent(*EventName, *Body);
 		if (!bAccepted)
 		{
 			return Refused(Builder, EventLocation, OutError);
@@ -248,7 +248,7 @@ bool FClassFileReader::ReadEvents(FContentClassBuilder& Builder, const TArray<UC
 }
 
 UClass* FContentClassReader::Read(const json& Root, const FContentLocation& File, const FString& ClassName,
-	UPackage* Package, const FPropertyJsonContext& Context, FString& OutError)
+                                  UPackage* Package, const FPropertyJsonContext& Context, FString& OutError)
 {
 	return FClassFileReader(Root, File, Context).Read(ClassName, Package, OutError);
 }

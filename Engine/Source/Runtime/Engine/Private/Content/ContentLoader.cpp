@@ -60,8 +60,9 @@ UObject* LoadClass(const FString& PackagePath, const json& Root, const FContentL
 		return nullptr;
 	}
 	BeingRead.Add(PackagePath);
-	UClass* Class = FContentClassReader::Read(Root, File, FContentPaths::GetAssetName(PackagePath) + TEXT("_C"),
-		CreatePackage(nullptr, *PackagePath), FContentLoader::MakeAssetContext(), OutError);
+	UClass* Class =
+	    FContentClassReader::Read(Root, File, FContentPaths::GetAssetName(PackagePath) + TEXT("_C"),
+	                              CreatePackage(nullptr, *PackagePath), FContentLoader::MakeAssetContext(), OutError);
 	BeingRead.Pop();
 	return Class;
 }

@@ -4,8 +4,7 @@ namespace
 {
 bool IsPathCharacter(TCHAR C)
 {
-	return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '_' || C == '-' ||
-	       C == ' ';
+	return FChar::IsAlnum(C) || C == '_' || C == '-' || C == ' ';
 }
 }
 

@@ -28,5 +28,5 @@ const FContentScriptBody* FContentScriptRegistry::Find(FName Name)
 FContentScriptRegistrant::FContentScriptRegistrant(const TCHAR* Name, FContentScriptBody Body)
 {
 	checkf(FContentScriptRegistry::Register(FName(Name), MoveTemp(Body)),
-		"The script body '%s' is registered twice (or has no name or body)", Name);
+	       "The script body '%s' is registered twice (or has no name or body)", Name);
 }

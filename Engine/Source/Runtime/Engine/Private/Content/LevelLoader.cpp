@@ -31,7 +31,7 @@ bool IsValidActorName(const FString& Name)
 	for (int32 Index = 0; Index < Name.Len(); ++Index)
 	{
 		const TCHAR C = Name[Index];
-		if (!((C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '_' || C == '-'))
+		if (!FChar::IsAlnum(C) && C != '_' && C != '-')
 		{
 			return false;
 		}

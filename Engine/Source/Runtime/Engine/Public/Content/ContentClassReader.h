@@ -31,5 +31,5 @@ class UPackage;
 struct ENGINE_API FContentClassReader
 {
 	static UClass* Read(const nlohmann::ordered_json& Root, const FContentLocation& File, const FString& ClassName,
-		UPackage* Package, const FPropertyJsonContext& Context, FString& OutError);
+	                    UPackage* Package, const FPropertyJsonContext& Context, FString& OutError);
 };

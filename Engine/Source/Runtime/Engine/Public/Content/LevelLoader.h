@@ -6,9 +6,11 @@
 //     "worldSettings": { "DefaultGameMode": "/Script/MOXU.MOXUGameMode" },
 //     "actors": [
 //       { "class": "PlayerStart", "name": "PlayerStart",
-//         "transform": { "location": { "X": 0, "Y": 0, "Z": 100 }, "rotation": { "Yaw": 90 }, "scale": { "X": 2 } },
-//         "properties": { "bCanBeDamaged": false },
-//         "components": { "CollisionComponent": { "SphereRadius": 50 } } } ] }
+//         "transform": { "location": { "X": 0, "Y": 0, "Z": 100 }, "rotation": { "Yaw": 90 } } },
+//       { "class": "BlockingVolume", "name": "NorthWall",
+//         "transform": { "location": { "X": 1600, "Z": 200 }, "scale": { "Z": 2 } },
+//         "properties": { "Tags": ["Wall"] },
+//         "components": { "BrushComponent": { "BoxExtent": { "X": 50, "Y": 1600, "Z": 100 } } } } ] }
 //
 // worldSettings: properties of the world's AWorldSettings (DefaultGameMode overrides the project's
 // GlobalDefaultGameMode). Per actor: class (see FContentLoader::ResolveClass; a placeable actor

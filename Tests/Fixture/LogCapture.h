@@ -1,31 +1,31 @@
 #pragma once
 
-// Records the log lines of one category ("LogInput: Error: ...") and keeps the console quiet
-// while it lives, for tests that expect those lines.
+// Records log lines ("LogInput: Error: ...") while it lives and keeps the console quiet, for
+// tests that expect those lines. With a category, only that category's lines are kept.
 
 #include "CoreMinimal.h"
 #include "Misc/OutputDevice.h"
 #include "Misc/OutputDeviceRedirector.h"
 
-class FCategoryLogCapture : public FOutputDevice
+class FLogCapture : public FOutputDevice
 {
 public:
-	explicit FCategoryLogCapture(FName InCategory) : Category(InCategory)
+	explicit FLogCapture(FName InCategory = NAME_None) : Category(InCategory)
 	{
 		GLog->AddOutputDevice(this);
 		bConsoleWasOn = GLog->SetConsoleOutputEnabled(false);
 	}
-	~FCategoryLogCapture() override
+	~FLogCapture() override
 	{
 		GLog->SetConsoleOutputEnabled(bConsoleWasOn);
 		GLog->RemoveOutputDevice(this);
 	}
-	FCategoryLogCapture(const FCategoryLogCapture&) = delete;
-	FCategoryLogCapture& operator=(const FCategoryLogCapture&) = delete;
+	FLogCapture(const FLogCapture&) = delete;
+	FLogCapture& operator=(const FLogCapture&) = delete;
 
 	void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& InCategory) override
 	{
-		if (InCategory == Category)
+		if (Category.IsNone() || InCategory == Category)
 		{
 			Lines.Add(FormatLogLine(Verbosity, InCategory, V));
 		}
