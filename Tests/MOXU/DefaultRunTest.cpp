@@ -9,18 +9,6 @@ using json = nlohmann::ordered_json;
 
 namespace
 {
-std::vector<json> ReadTrace(const std::filesystem::path& Path)
-{
-	std::vector<json> Lines;
-	std::istringstream Stream(ReadFile(Path));
-	std::string Line;
-	while (std::getline(Stream, Line))
-	{
-		Lines.push_back(json::parse(Line));
-	}
-	return Lines;
-}
-
 // The first line of the trace at or after From that matches Object and Name; Lines.size() when none.
 size_t Find(const std::vector<json>& Lines, const std::string& Object, const std::string& Name, size_t From = 0)
 {

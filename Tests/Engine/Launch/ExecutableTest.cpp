@@ -9,18 +9,6 @@ using json = nlohmann::ordered_json;
 
 namespace
 {
-std::vector<json> ReadTrace(const std::filesystem::path& Path)
-{
-	std::vector<json> Lines;
-	std::istringstream Stream(ReadFile(Path));
-	std::string Line;
-	while (std::getline(Stream, Line))
-	{
-		Lines.push_back(json::parse(Line));
-	}
-	return Lines;
-}
-
 ::testing::AssertionResult Contains(const std::string& Text, const std::string& Part)
 {
 	if (Text.find(Part) != std::string::npos)

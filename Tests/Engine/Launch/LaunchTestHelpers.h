@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 extern char** environ;
 
 namespace LaunchTests
@@ -64,6 +66,19 @@ struct FScratchDir
 };
 
 // ProjectDir empty: MOXU_PROJECT_DIR is left out of the child's environment.
+// The trace file of a run: one JSON object per line.
+inline std::vector<nlohmann::ordered_json> ReadTrace(const std::filesystem::path& Path)
+{
+	std::vector<nlohmann::ordered_json> Lines;
+	std::istringstream Stream(ReadFile(Path));
+	std::string Line;
+	while (std::getline(Stream, Line))
+	{
+		Lines.push_back(nlohmann::ordered_json::parse(Line));
+	}
+	return Lines;
+}
+
 inline FRunResult RunExecutable(const std::string& ProjectDir, const std::vector<std::string>& Arguments)
 {
 	FScratchDir Scratch;

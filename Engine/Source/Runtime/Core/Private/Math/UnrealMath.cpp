@@ -115,9 +115,14 @@ float FMath::FInterpTo(float Current, float Target, float DeltaTime, float Inter
 	return Current + Dist * Clamp(DeltaTime * InterpSpeed, 0.0f, 1.0f);
 }
 
-FVector FMath::VInterpConstantTo(const FVector& Current, const FVector& Target, float DeltaTime, float InterpSpeed)
+namespace
 {
-	const FVector Delta = Target - Current;
+// Along the straight line toward Target, by at most InterpSpeed * DeltaTime, never past it.
+template <typename VectorType>
+VectorType InterpConstantAlongLine(const VectorType& Current, const VectorType& Target, float DeltaTime,
+                                   float InterpSpeed)
+{
+	const VectorType Delta = Target - Current;
 	const float MaxStep = InterpSpeed * DeltaTime;
 	if (InterpSpeed <= 0.0f || Delta.SizeSquared() < SMALL_NUMBER)
 	{
@@ -128,8 +133,13 @@ FVector FMath::VInterpConstantTo(const FVector& Current, const FVector& Target, 
 	{
 		return Target;
 	}
-	// Along the straight line, by at most MaxStep.
 	return Current + Delta * (FMath::Max(MaxStep, 0.0f) / DeltaSize);
+}
+}
+
+FVector FMath::VInterpConstantTo(const FVector& Current, const FVector& Target, float DeltaTime, float InterpSpeed)
+{
+	return InterpConstantAlongLine(Current, Target, DeltaTime, InterpSpeed);
 }
 
 FVector FMath::VInterpTo(const FVector& Current, const FVector& Target, float DeltaTime, float InterpSpeed)
@@ -149,18 +159,7 @@ FVector FMath::VInterpTo(const FVector& Current, const FVector& Target, float De
 FVector2D FMath::Vector2DInterpConstantTo(const FVector2D& Current, const FVector2D& Target, float DeltaTime,
                                           float InterpSpeed)
 {
-	const FVector2D Delta = Target - Current;
-	const float MaxStep = InterpSpeed * DeltaTime;
-	if (InterpSpeed <= 0.0f || Delta.SizeSquared() < SMALL_NUMBER)
-	{
-		return Target;
-	}
-	const float DeltaSize = Delta.Size();
-	if (DeltaSize <= MaxStep)
-	{
-		return Target;
-	}
-	return Current + Delta * (FMath::Max(MaxStep, 0.0f) / DeltaSize);
+	return InterpConstantAlongLine(Current, Target, DeltaTime, InterpSpeed);
 }
 
 FRotator FMath::RInterpConstantTo(const FRotator& Current, const FRotator& Target, float DeltaTime, float InterpSpeed)
