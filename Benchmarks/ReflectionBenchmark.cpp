@@ -22,9 +22,7 @@ UClass* ContentPingerClass()
 		ProcessNewlyLoadedUObjects();
 		FContentClassBuilder Builder(TEXT("BP_BenchmarkPinger"), UBenchmarkPinger::StaticClass());
 		Builder.ImplementEvent(TEXT("OnPinged"), [](UObject* Self, FContentParms& Parms)
-		{
-			static_cast<UBenchmarkPinger*>(Self)->Total += Parms.Get<int32>(TEXT("Value"));
-		});
+		                       { static_cast<UBenchmarkPinger*>(Self)->Total += Parms.Get<int32>(TEXT("Value")); });
 		FString Error;
 		UClass* Registered = Builder.Register(Error);
 		check(Registered);

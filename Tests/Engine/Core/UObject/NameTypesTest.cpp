@@ -11,14 +11,16 @@ const FName GStaticInitName(TEXT("NameTest_StaticInit"));
 const FName GStaticInitNone;
 }
 
-TEST(Name, CaseInsensitiveWithFirstSpellingShown)
+// Names compare without case but keep the spelling they were made from, so registered names read
+// exactly as declared.
+TEST(Name, CaseInsensitiveAndCasePreserving)
 {
 	const FName First(TEXT("NameTest_Jump"));
 	const FName Second(TEXT("NAMETEST_JUMP"));
 	EXPECT_EQ(First, Second);
 	EXPECT_EQ(GetTypeHash(First), GetTypeHash(Second));
-	EXPECT_EQ(Second.ToString(), TEXT("NameTest_Jump"));
-	EXPECT_EQ(Second.ToExactString(), TEXT("NAMETEST_JUMP"));
+	EXPECT_EQ(First.ToString(), TEXT("NameTest_Jump"));
+	EXPECT_EQ(Second.ToString(), TEXT("NAMETEST_JUMP"));
 	EXPECT_FALSE(First.IsEqualCaseSensitive(Second));
 	EXPECT_TRUE(First.IsEqualCaseSensitive(FName(TEXT("NameTest_Jump"))));
 	EXPECT_NE(First, FName(TEXT("NameTest_Run")));

@@ -17,7 +17,7 @@ void FModuleManager::RegisterStaticallyLinkedModule(const FName InModuleName,
 		if (Existing.Name.IsEqualCaseSensitive(InModuleName))
 		{
 			UE_LOG(LogModuleManager, Warning, TEXT("Module '%s' is registered twice; the later registration wins"),
-			       *InModuleName.ToExactString());
+			       *InModuleName.ToString());
 			Existing.Initializer = InInitializerDelegate;
 			return;
 		}
@@ -47,7 +47,7 @@ IModuleInterface* FModuleManager::LoadModule(const FName InModuleName)
 	if (!Entry)
 	{
 		UE_LOG(LogModuleManager, Error, TEXT("Unable to load module '%s': no module of that name is linked in"),
-		       *InModuleName.ToExactString());
+		       *InModuleName.ToString());
 		return nullptr;
 	}
 	IModuleInterface* Module = Entry->Initializer.Execute();
@@ -55,7 +55,7 @@ IModuleInterface* FModuleManager::LoadModule(const FName InModuleName)
 	{
 		UE_LOG(LogModuleManager, Error,
 		       TEXT("Unable to load module '%s': its InitializeModule function returned no module"),
-		       *InModuleName.ToExactString());
+		       *InModuleName.ToString());
 		return nullptr;
 	}
 	// Recorded before start-up, so a module that asks for itself while starting finds itself.
@@ -67,7 +67,7 @@ IModuleInterface* FModuleManager::LoadModule(const FName InModuleName)
 IModuleInterface& FModuleManager::LoadModuleChecked(const FName InModuleName)
 {
 	IModuleInterface* Module = LoadModule(InModuleName);
-	checkf(Module, "Module '%s' could not be loaded", *InModuleName.ToExactString());
+	checkf(Module, "Module '%s' could not be loaded", *InModuleName.ToString());
 	return *Module;
 }
 
@@ -85,7 +85,7 @@ IModuleInterface* FModuleManager::GetModule(const FName InModuleName) const
 IModuleInterface& FModuleManager::GetModuleChecked(const FName InModuleName) const
 {
 	IModuleInterface* Module = GetModule(InModuleName);
-	checkf(Module, "Module '%s' is not loaded", *InModuleName.ToExactString());
+	checkf(Module, "Module '%s' is not loaded", *InModuleName.ToString());
 	return *Module;
 }
 

@@ -94,11 +94,6 @@ FName::FName(const FString& Name, EFindName FindType) : FName(*Name, FindType) {
 
 FString FName::ToString() const
 {
-	return FString(FNameTable::Get().GetText(ComparisonIndex));
-}
-
-FString FName::ToExactString() const
-{
 	return FString(FNameTable::Get().GetText(DisplayIndex));
 }
 

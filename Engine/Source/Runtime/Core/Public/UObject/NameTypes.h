@@ -1,7 +1,7 @@
 #pragma once
 
 // FName: an entry in the global, case-insensitive name table. Copying and comparing are O(1)
-// (index compares); ToString shows the spelling under which the name was first added.
+// (index compares); ToString shows the spelling the name was made from (case-preserving names).
 //
 //   static const FName NAME_Jump(TEXT("Jump"));   // fine during static initialisation
 //   if (ActionName == NAME_Jump) { ... }         // "jump" and "JUMP" are the same name
@@ -56,10 +56,6 @@ public:
 	bool operator==(const TCHAR* Other) const;
 
 	bool operator!=(const TCHAR* Other) const { return !(*this == Other); }
-
-	// The spelling this name was made from (ToString gives the first spelling ever added). Not an
-	// engine API.
-	FString ToExactString() const;
 
 	// True only when both were made from the same spelling. Not an engine API.
 	FORCEINLINE bool IsEqualCaseSensitive(const FName& Other) const { return DisplayIndex == Other.DisplayIndex; }
