@@ -240,3 +240,17 @@ TEST_F(FContentParmsDeathTest, WrongParameterNameOrTypeInAScriptIsFatal)
 		EXPECT_DEATH(Fighter->Stun(1.f), Case.Message);
 	}
 }
+
+TEST_F(FContentClassEventsTest, InterfaceEventsThatContentLeavesOutDoNothing)
+{
+	// Implementing an interface without its events still answers them: nothing runs, the result is zero.
+	FContentClassBuilder Builder(ClassName(TEXT("BP_Silent")), AActor::StaticClass());
+	ASSERT_TRUE(Builder.ImplementInterface(UContentClassTestHittable::StaticClass()));
+	UClass* Class = RegisterOrFail(Builder);
+	ASSERT_NE(Class, nullptr);
+	AActor* Target = SpawnActor<AActor>(Class);
+	ASSERT_NE(Target, nullptr);
+
+	EXPECT_FALSE(IContentClassTestHittable::Execute_TakeHit(Target, nullptr, 9.f, FVector(1.f, 0.f, 0.f)));
+	IContentClassTestHittable::Execute_ReactToHit(Target, 9.f);
+}

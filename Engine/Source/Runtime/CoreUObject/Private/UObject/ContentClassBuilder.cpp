@@ -442,6 +442,22 @@ UClass* FContentClassBuilder::Register(FString& OutError)
 		Class->AddContentDefault(MoveTemp(Default));
 	}
 	Defaults.Empty();
+	// As compiling a Blueprint does, every event of an interface implemented here gets a body, an
+	// empty one where content gave none: the event must never fall through to the interface's native
+	// entry, which needs a native part that this class does not have.
+	for (UClass* Interface : ContentInterfaces)
+	{
+		for (const TPair<FName, UFunction*>& Pair : Interface->GetFunctionMap())
+		{
+			const UFunction* Event = Pair.Value;
+			if (Event->HasAnyFunctionFlags(FUNC_BlueprintEvent) && !HasPendingFunction(Pair.Key))
+			{
+				Functions.Add({Pair.Key, Event, EFunctionFlags(Event->FunctionFlags & ~FUNC_Native),
+				               [](UObject*, FContentParms&) {
+				               }});
+			}
+		}
+	}
 	for (const FPendingFunction& Pending : Functions)
 	{
 		MakeFunction(Class, Pending);
