@@ -33,6 +33,28 @@ protected:
 		EXPECT_TRUE(Mentions(ScriptLog.Lines[0], Fragment));
 	}
 
+	// An access that content must be refused: what it tries, the call, and what the refusal says.
+	struct FRefusal
+	{
+		const char* What;
+		TFunction<bool(FString&)> Access;
+		const char* Why;
+	};
+
+	// Each access fails, says why in its error and logs exactly that one refusal.
+	template <size_t N>
+	void ExpectRefused(const FRefusal (&Cases)[N])
+	{
+		for (const FRefusal& Case : Cases)
+		{
+			ScriptLog.Lines.Empty();
+			FString Error;
+			EXPECT_FALSE(Case.Access(Error)) << Case.What;
+			EXPECT_TRUE(Mentions(Error, Case.Why)) << Case.What;
+			ExpectOneRefusal(Case.Why);
+		}
+	}
+
 	FLogCapture ScriptLog{FName(TEXT("LogScript"))};
 	AContentClassTestFighter* Target = nullptr;
 	// A content subclass of the fighter, and an unrelated content class.
@@ -58,13 +80,7 @@ TEST_F(FContentClassAccessTest, PropertiesAreReadWhereVisibleAndWrittenWhereNotR
 	EXPECT_TRUE(FBlueprintAccess::SetProperty(FighterContent, Target, TEXT("Stamina"), 20.f)) << "protected, subclass";
 	EXPECT_EQ(ScriptLog.Lines.Num(), 0);
 
-	struct FCase
-	{
-		const char* What;
-		TFunction<bool(FString&)> Access;
-		const char* Why;
-	};
-	const FCase Cases[] = {
+	const FRefusal Cases[] = {
 	    {"write a BlueprintReadOnly property",
 	     [&](FString& E) { return FBlueprintAccess::SetProperty(OtherContent, Target, TEXT("Health"), 1.f, &E); },
 	     "cannot write ContentClassTestFighter.Health: it is BlueprintReadOnly"},
@@ -106,14 +122,7 @@ TEST_F(FContentClassAccessTest, PropertiesAreReadWhereVisibleAndWrittenWhereNotR
 	     [&](FString& E) { return FBlueprintAccess::SetProperty(OtherContent, nullptr, TEXT("Mana"), 1.f, &E); },
 	     "there is no target object"},
 	};
-	for (const FCase& Case : Cases)
-	{
-		ScriptLog.Lines.Empty();
-		FString Error;
-		EXPECT_FALSE(Case.Access(Error)) << Case.What;
-		EXPECT_TRUE(Mentions(Error, Case.Why)) << Case.What;
-		ExpectOneRefusal(Case.Why);
-	}
+	ExpectRefused(Cases);
 	EXPECT_EQ(Target->Health, 100.f);
 	float Stamina = 0.f;
 	EXPECT_TRUE(FBlueprintAccess::GetProperty(FighterContent, Target, TEXT("Stamina"), Stamina));
@@ -213,13 +222,7 @@ TEST_F(FContentClassAccessTest, DelegatesAreBoundWhereAssignableAndBroadcastWher
 	EXPECT_EQ(Heard.Num(), 2);
 	EXPECT_EQ(ScriptLog.Lines.Num(), 0);
 
-	struct FCase
-	{
-		const char* What;
-		TFunction<bool(FString&)> Access;
-		const char* Why;
-	};
-	const FCase Cases[] = {
+	const FRefusal Cases[] = {
 	    {"bind a delegate that is not assignable",
 	     [&](FString& E)
 	     { return FBlueprintAccess::BindDelegate(Target, TEXT("OnInternalEvent"), Listener, TEXT("HandleStun"), &E); },
@@ -245,14 +248,7 @@ TEST_F(FContentClassAccessTest, DelegatesAreBoundWhereAssignableAndBroadcastWher
 	     },
 	     "cannot broadcast ContentClassTestFighter.OnRecoveredEvent: it is not BlueprintCallable"},
 	};
-	for (const FCase& Case : Cases)
-	{
-		ScriptLog.Lines.Empty();
-		FString Error;
-		EXPECT_FALSE(Case.Access(Error)) << Case.What;
-		EXPECT_TRUE(Mentions(Error, Case.Why)) << Case.What;
-		ExpectOneRefusal(Case.Why);
-	}
+	ExpectRefused(Cases);
 	EXPECT_FALSE(Target->OnInternalEvent.IsBound());
 	EXPECT_EQ(Heard.Num(), 2);
 }
